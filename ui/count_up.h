@@ -1,0 +1,39 @@
+#pragma once
+
+// Arithmetic of the two count-up animations: the match percentage and the report progress bar.
+// Standard library only, so it can be tested without a window.
+
+#include <cstdint>
+#include <string>
+
+namespace amorine {
+
+// One animation step: the counter plus 0.47, added in 80-bit extended precision and stored back
+// as a double. Adding the double nearest to 0.47 instead drifts visibly (the sixth match value
+// would read 2.3 instead of 2.4).
+double AdvanceCounter(double counter);
+
+// True while the match count-up shows another value: MatchResult / 10 >= counter, compared in
+// extended precision.
+bool MatchCountUpContinues(std::int64_t matchResult, double counter);
+
+// True while the report progress shows another value: ReportTarget / 10 >= counter.
+bool ReportProgressContinues(std::int32_t reportTarget, double counter);
+
+// `x` rounded to the nearest tenth of its exact binary value (exact halves away from zero), with
+// at least one digit before the point, "." as the point whatever the locale and "-" before a
+// negative value. A value that rounds to zero is "0.0", never "-0.0". NaN and infinities, which
+// no counter reaches, come out as "NAN", "INF" and "-INF".
+std::string OneDecimalText(long double x);
+
+// The match result as shown when the count-up ends: one-decimal text of MatchResult / 10.
+std::string MatchResultText(std::int64_t matchResult);
+
+// Caption of the progress label: one-decimal text of counter x 5, then " %".
+std::string ProgressText(double counter);
+
+// Width of the progress bar in pixels: counter x 15 rounded to the nearest integer, ties to even,
+// clamped to the range of int.
+int ProgressWidth(double counter);
+
+}  // namespace amorine
