@@ -9,9 +9,11 @@ namespace {
 constexpr std::size_t kMaxCompared = 15;
 
 // Reads the decimal digits of value, most significant first, as a base-7 number. The running
-// number wraps modulo 2^32 like the original 32-bit integer did; the wrap happens in unsigned
-// arithmetic so that it is well defined, and is read back as signed.
-std::int32_t FoldDigits(std::uint64_t value) {
+// number is a 32-bit integer whose wrap modulo 2^32 is part of the result: it wraps in unsigned
+// arithmetic, where that is well defined, and is read back as signed. Later folds start below
+// 2^31 and take the cheaper 32-bit division.
+template <typename Unsigned>
+std::int32_t FoldDigits(Unsigned value) {
   char digits[20];
   std::size_t count = 0;
   do {
@@ -56,7 +58,7 @@ std::int32_t NameAffinity(std::string_view first, std::string_view second) {
   // Fold at least once; a wrap to a negative number ends the folding as well.
   std::int32_t number = FoldDigits(static_cast<std::uint64_t>(d));
   while (number >= 100) {
-    number = FoldDigits(static_cast<std::uint64_t>(number));
+    number = FoldDigits(static_cast<std::uint32_t>(number));
   }
 
   const std::int32_t swapped = (number % 10) * 10 + number / 10;
