@@ -15,7 +15,7 @@ struct TodayOutlookInput {
   std::int32_t todayPairCode;     // birth sign * 100 + today's sign
   unsigned char fullNameInitial;  // first byte of the full name
   unsigned char nickNameInitial;  // first byte of the nickname
-  std::int32_t affinity;          // NameAffinity(full name, nickname)
+  std::int32_t affinity;          // NameAffinity(full name, nickname), 1..99
 };
 
 // Folded day gap 0..15 to its rank; a gap outside 0..15 (only from an impossible date) gives 0.
