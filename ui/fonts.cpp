@@ -1,15 +1,34 @@
 #include "fonts.h"
 
+#include <QStringList>
+#include <array>
+
 namespace amorine {
+namespace {
+
+struct Substitution {
+  const char* face;
+  const char* standIn;
+  const char* fallback;
+};
+
+// Metric-compatible stand-ins, so texts keep the widths and line breaks the layout was made
+// for. MS Sans Serif was a bitmap face with Arial-like proportions at its small sizes.
+constexpr std::array kSubstitutions{
+    Substitution{"Arial", "Liberation Sans", "DejaVu Sans"},
+    Substitution{"Times New Roman", "Liberation Serif", "DejaVu Serif"},
+    Substitution{"Arial Narrow", "Liberation Sans Narrow", "DejaVu Sans Condensed"},
+    Substitution{"Verdana", "DejaVu Sans", "Liberation Sans"},
+    Substitution{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"},
+};
+
+}  // namespace
 
 void InstallFontSubstitutions() {
-  QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
-  QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
-  QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
-                             {QStringLiteral("Liberation Sans Narrow")});
-  QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  for (const auto& s : kSubstitutions) {
+    QFont::insertSubstitutions(QLatin1String(s.face),
+                               QStringList{QLatin1String(s.standIn), QLatin1String(s.fallback)});
+  }
 }
 
 QFont LayoutFont(const QString& face, int pixelSize, bool bold, bool italic) {

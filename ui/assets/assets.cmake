@@ -1,3 +1,24 @@
 # Every picture of the window, drawn by us as SVG; embedded in the program.
 set(AMORINE_ASSET_FILES
+  assets/background.svg
+  assets/bead.svg
+  assets/bead_pressed.svg
+  assets/tombol1.svg
+  assets/tombol1_pressed.svg
+  assets/tombol2.svg
+  assets/tombol2_pressed.svg
+  assets/tombol3.svg
+  assets/tombol3_pressed.svg
+  assets/tombol4.svg
+  assets/tombol4_pressed.svg
+  assets/tombol5.svg
+  assets/tombol5_pressed.svg
+  assets/heart.svg
+  assets/heart_pressed.svg
+  assets/male.svg
+  assets/female.svg
+  assets/about_banner.svg
+  assets/logo_strip.svg
+  assets/sponsor.svg
+  assets/app_icon.svg
 )
