@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace amorine {
+
+enum class ControlKind {
+  Picture,     // a picture shown unscaled (or stretched) at its box's top-left corner
+  Label,       // a label; transparent unless it names a paper colour
+  BevelBox,    // a 1-pixel 3D frame, raised or lowered
+  BevelLine,   // an etched 2-pixel horizontal rule
+  Rect,        // a filled rectangle with a 1-pixel outline
+  RoundRect,   // a filled rounded rectangle with an outline
+  Panel,       // a coloured container with optional bevels
+  Edit,        // a single-line edit box without a border
+  DateShort,   // a date picker in the short date format
+  DateLong,    // a date picker in the long date format
+  TextPane,    // a read-only plain-text pane with a vertical scroll bar
+  PushButton,  // a push button without a caption
+};
+
+struct Rgb {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  bool set = false;
+};
+
+constexpr Rgb MakeRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return Rgb{r, g, b, true};
+}
+
+inline constexpr Rgb kBackgroundPink = MakeRgb(252, 152, 223);
+inline constexpr Rgb kFieldPink = MakeRgb(253, 172, 228);
+inline constexpr Rgb kAccentPink = MakeRgb(254, 129, 232);
+inline constexpr Rgb kShadowRed = MakeRgb(64, 0, 0);
+inline constexpr Rgb kYellow = MakeRgb(255, 255, 0);
+inline constexpr Rgb kBlue = MakeRgb(0, 0, 255);
+inline constexpr Rgb kNavy = MakeRgb(0, 0, 128);
+inline constexpr Rgb kMaroon = MakeRgb(128, 0, 0);
+inline constexpr Rgb kGreen = MakeRgb(0, 128, 0);
+inline constexpr Rgb kPurple = MakeRgb(128, 0, 128);
+inline constexpr Rgb kRed = MakeRgb(255, 0, 0);
+inline constexpr Rgb kWhite = MakeRgb(255, 255, 255);
+inline constexpr Rgb kBlack = MakeRgb(0, 0, 0);
+inline constexpr Rgb kGray = MakeRgb(128, 128, 128);
+
+// Face, character height in pixels and style; no face means the window's own font.
+struct FontSpec {
+  const char* face = nullptr;
+  int pixelSize = 0;
+  bool bold = false;
+  bool italic = false;
+};
+
+// Looks that only some kinds use.
+enum ControlFlag : unsigned {
+  kCentred = 1u << 0,       // labels: text centred horizontally
+  kWrapped = 1u << 1,       // labels: text wrapped at word boundaries
+  kStretched = 1u << 2,     // pictures: scaled to the box
+  kKeyed = 1u << 3,         // pictures: the colour of the bottom-left pixel is left out
+  kRaised = 1u << 4,        // bevels, and the outer bevel of panels
+  kLowered = 1u << 5,       // bevels, and the outer bevel of panels
+  kInnerRaised = 1u << 6,   // panels
+  kInnerLowered = 1u << 7,  // panels
+};
+
+// One control of the main window. Positions are in the parent's client area, at 96 pixels per
+// inch. `ink` is the text or outline colour, `paper` the fill colour; unset means inherited.
+struct ControlSpec {
+  const char* name = nullptr;
+  ControlKind kind = ControlKind::Label;
+  const char* parent = nullptr;  // no parent means the main window
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  FontSpec font;
+  Rgb ink;
+  Rgb paper;
+  const char* text = "";
+  const char* hint = "";
+  const char* picture = nullptr;
+  unsigned flags = 0;
+  int extra = 0;                         // edit boxes: most characters; shapes: outline width
+  const char* accessibleName = nullptr;  // for controls with neither caption nor hint
+};
+
+// Every control of the main window in creation order, which is also the stacking order: a later
+// control paints over an earlier one. The controls drawn on the window's surface come first, then
+// those with a window of their own (edit boxes, date pickers, panels, panes, the push button),
+// which lie above all of them; a panel's children follow their panel.
+std::span<const ControlSpec> LayoutTable();
+
+// The keyboard tab order of the controls that take the focus, first to last.
+std::span<const char* const> TabOrder();
+
+}  // namespace amorine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRegion>
+#include <cstdint>
+
+#include "match.h"
+#include "report.h"
+
+namespace amorine {
+
+// The variables that the main window's handlers share. One instance lives in TUtama for the whole
+// run; only the GUI thread touches it, one handler or timer tick at a time.
+struct MainWindowState {
+  QRegion WindowRegion;  // the heart outline, handed to the window system at start-up
+
+  bool Dragging = false;        // a window drag by the background is in progress
+  std::int32_t DragStartX = 0;  // pointer position inside the background when the drag began
+  std::int32_t DragStartY = 0;
+
+  std::int32_t MinHoverTicks = 0;   // ticks left before lblMin loses its hover colour
+  std::int32_t ExitHoverTicks = 0;  // the same for lblExit
+  std::int32_t TitleTick = 0;       // 0..4; the title scrolls when it wraps to 0
+
+  std::int32_t WiseIndex = 0;   // the saying on display, 0..18
+  std::uint8_t ScreenMode = 0;  // 0 home, 1 Personality Analyzer, 2 Match Indicator, 5 About
+
+  bool MatchAnimating = false;             // the match count-up is running
+  bool ReportAnimating = false;            // the personality report progress is running
+  double MatchCounter = 0.0;               // percentage shown during the count-up
+  std::int64_t MatchResult = 0;            // overall score of the last run, per mille
+  amorine::AspectScores AspectScores{};    // the nine aspect scores of the last run, per mille
+  double ReportCounter = 0.0;              // progress value; the percentage shown is five times it
+  std::int32_t ReportTarget = 0;           // end of the progress, in tenths of ReportCounter units
+  amorine::ReportSections ReportSections;  // the sections of the last report
+};
+
+}  // namespace amorine
