@@ -241,7 +241,14 @@ void DatePicker::ShowEntry(const Parse& parse) {
   const int lastDay = QDate(year, month, 1).daysInMonth();
   const int day = std::clamp(parse.day != 0 ? parse.day : entryBase_.day(), 1, lastDay);
   setDate(QDate(year, month, day));
+  // Highlight the field being typed.
   setCurrentSectionIndex(parse.section);
+  QLineEdit* edit = lineEdit();
+  const QString text = edit->text();
+  const int start = edit->cursorPosition();
+  int end = start;
+  while (end < text.size() && text[end].isLetterOrNumber()) ++end;
+  edit->setSelection(start, end - start);
 }
 
 void DatePicker::EndEntry() {

@@ -180,6 +180,7 @@ TEST_F(DatePickerTest, ShowsEachKeyPressAndTakesBackspaceAndEscape) {
   QTest::keyClick(picker.get(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(picker.get(), "17/");
   EXPECT_EQ(picker->date(), QDate(2024, 5, 17));
+  EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), "05") << "the month is next";
   QTest::keyClicks(picker.get(), "09");
   EXPECT_EQ(picker->date(), QDate(2024, 9, 17));
   QTest::keyClick(picker.get(), Qt::Key_Backspace);
