@@ -8,7 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <random>
+#include <string>
 
 #include "main_window_state.h"
 #include "widgets.h"
@@ -221,6 +223,43 @@ class TUtama : public QWidget {
   void WirePersonalityScreen();
   void txtNama1aChange();
   void txtFullNameChange();
+  void imgHeartClick();
+  void imgHeartMouseDown(const amorine::MouseArgs& args);
+  void imgHeartMouseUp(const amorine::MouseArgs& args);
+  void lblClearClick();
+  void lblClearMouseDown(const amorine::MouseArgs& args);
+  void lblClearMouseUp(const amorine::MouseArgs& args);
+  void txtNama1aEnter();
+  void txtNama1aExit();
+  void txtNama1bEnter();
+  void txtNama1bExit();
+  void tglLahir1Enter();
+  void tglLahir1Exit();
+  void txtNama2aEnter();
+  void txtNama2aExit();
+  void txtNama2bEnter();
+  void txtNama2bExit();
+  void tglLahir2Enter();
+  void tglLahir2Exit();
+  void imgTunggalClick();
+  void imgTunggalMouseDown(const amorine::MouseArgs& args);
+  void imgTunggalMouseUp(const amorine::MouseArgs& args);
+  void imgCowokMouseDown(const amorine::MouseArgs& args);
+  void imgCewekMouseDown(const amorine::MouseArgs& args);
+  // Shared by both run buttons (match_screen.cpp): the refusal of short names, the hand-over of
+  // the focus and the window while a run animates, and the notice when a name box had to change
+  // what was typed to fit the Western character set.
+  bool NamesLongEnough(std::initializer_list<const std::string*> names);
+  static amorine::Date EngineDate(const QDate& date);
+  void StartRun();
+  void WatchWesternText(QLineEdit* box);
+  void ApplySelectorColours(bool boy);
+  void ShowSignCaption(amorine::TextLabel* caption, const QDate& birthday, const char* suffix);
+  // The finishing ticks of the two animations (match_screen.cpp, personality_screen.cpp).
+  void ShowMatchResult();
+  void ShowReport();
+  // Where "Clear All" rests; it moves while pressed.
+  QPoint lblClearRest_;
 
   Controls ui_;
   amorine::MainWindowState state_;

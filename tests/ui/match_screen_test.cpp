@@ -1,0 +1,421 @@
+// The Match Indicator driven as a user drives it: names typed, dates typed, the heart clicked, and
+// the timer ticked by hand through the count-up to the chart.
+#include <QDateEdit>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolTip>
+#include <array>
+#include <string>
+
+#include "main_window_fixture.h"
+#include "match.h"
+#include "widgets.h"
+
+namespace {
+
+using amorine::AspectScores;
+using amorine::BevelStyle;
+using amorine::PictureBox;
+using amorine::TextLabel;
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+
+const QString kShortNameText = QStringLiteral(
+    "Data nama belum diisi secara benar.\r\nPanjang minimal nama adalah 3 karakter.");
+
+constexpr std::array<const char*, 9> kBars{"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
+                                           "Shape6", "Shape7", "Shape8", "Shape9"};
+constexpr std::array<const char*, 9> kLetters{"lblMusik",      "lblPergaulan", "lblKedewasaan",
+                                              "lblKecerdasan", "lblHobi",      "lblLingkungan",
+                                              "lblKesabaran",  "lblEmosi",     "lblKeterbukaan"};
+
+struct Person {
+  QString fullName;
+  QString nickName;
+  QDate birthday;
+};
+
+const Person kBudi{QStringLiteral("Budi Santoso"), QStringLiteral("Budi"), QDate(1980, 8, 17)};
+const Person kSari{QStringLiteral("Sari Dewi"), QStringLiteral("Sari"), QDate(1982, 3, 5)};
+
+class MatchScreenTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Click("imgTombol2");
+    ASSERT_EQ(window->State().ScreenMode, 2);
+  }
+
+  QString Text(const char* name) { return Find<QLabel>(name)->text(); }
+
+  void Type(const char* box, const QString& text) {
+    QWidget* edit = Find(box);
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, text);
+  }
+
+  // Letters a keyboard layout lacks come from an input method or a compose key as committed text.
+  void Compose(const char* box, const QString& text) {
+    QWidget* edit = Find(box);
+    edit->setFocus(Qt::TabFocusReason);
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QApplication::sendEvent(edit, &typed);
+  }
+
+  // Selects the whole date and types it the way the picker shows dates in the user's locale.
+  void TypeDate(const char* name, const QDate& date) {
+    auto* picker = Find<QDateEdit>(name);
+    picker->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(picker, picker->locale().toString(date, picker->displayFormat()));
+    ASSERT_EQ(picker->date(), date);
+  }
+
+  void Enter(const Person& man, const Person& woman) {
+    Type("txtNama1a", man.fullName);
+    Type("txtNama1b", man.nickName);
+    TypeDate("tglLahir1", man.birthday);
+    Type("txtNama2a", woman.fullName);
+    Type("txtNama2b", woman.nickName);
+    TypeDate("tglLahir2", woman.birthday);
+  }
+
+  // Ticks until the count-up has shown the result; returns the number of ticks it took.
+  int TickToEnd() {
+    int ticks = 0;
+    while (window->State().MatchAnimating && ticks < 10000) {
+      Tick();
+      ++ticks;
+    }
+    return ticks;
+  }
+
+  void RunMatch(const Person& man = kBudi, const Person& woman = kSari) {
+    Enter(man, woman);
+    Click("imgHeart");
+    ASSERT_TRUE(window->State().MatchAnimating);
+    TickToEnd();
+    ASSERT_TRUE(Find("shpTampilan")->isVisible());
+  }
+
+  // A count-up as the heart starts it, with the given figures.
+  void StartCountUp(std::int64_t result, std::int64_t aspect) {
+    amorine::MainWindowState& state = window->State();
+    state.MatchResult = result;
+    state.AspectScores.fill(aspect);
+    state.MatchCounter = 0.0;
+    state.MatchAnimating = true;
+    Find("shpTampilan")->hide();
+  }
+
+  void ExpectResultHidden() {
+    EXPECT_EQ(Text("lblHasil"), "0.0");
+    for (const char* name : {"shpTampilan", "lblBoy", "lblGirl"}) {
+      EXPECT_FALSE(Find(name)->isVisible()) << name;
+    }
+  }
+};
+
+TEST_F(MatchScreenTest, CountUpShowsEachStepThenTheResultWithItsBars) {
+  struct Row {
+    const char* name;
+    std::int64_t result;
+    std::vector<const char*> firstCaptions;
+    int countTicks;
+    const char* lastCountCaption;
+    const char* resultCaption;
+    int barHeight;
+    int barTop;
+    const char* hint;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"734", 734, {"0.0", "0.5", "0.9", "1.4", "1.9", "2.4", "2.8", "3.3"}, 157, "73.3", "73.4",
+       29, 20, "Selera Musik = 73 %"},
+      {"1000", 1000, {"0.0", "0.5", "0.9"}, 213, "99.6", "100.0", 40, 9, "Selera Musik = 100 %"},
+      {"0", 0, {"0.0"}, 1, "0.0", "0.0", 0, 49, "Selera Musik = 0 %"},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    StartCountUp(row.result, row.result);
+    auto* bar = Find("Shape1");
+    for (std::size_t i = 0; i < row.firstCaptions.size(); ++i) {
+      Tick();
+      EXPECT_EQ(Text("lblHasil"), row.firstCaptions[i]) << "tick " << i + 1;
+    }
+    Tick(row.countTicks - static_cast<int>(row.firstCaptions.size()));
+    EXPECT_EQ(Text("lblHasil"), row.lastCountCaption);
+    EXPECT_TRUE(window->State().MatchAnimating);
+    EXPECT_FALSE(Find("shpTampilan")->isVisible());
+
+    Tick();
+    EXPECT_FALSE(window->State().MatchAnimating);
+    EXPECT_EQ(Text("lblHasil"), row.resultCaption);
+    EXPECT_EQ(bar->height(), row.barHeight);
+    EXPECT_EQ(bar->y(), row.barTop);
+    EXPECT_EQ(bar->toolTip(), row.hint);
+    EXPECT_EQ(Find("lblMusik")->toolTip(), row.hint);
+    EXPECT_TRUE(Find("shpTampilan")->isVisible());
+
+    // Nothing moves once the result is up.
+    Tick(3);
+    EXPECT_EQ(Text("lblHasil"), row.resultCaption);
+  }
+}
+
+TEST_F(MatchScreenTest, AFullMatchCountsUpThenShowsTheChartAndSigns) {
+  Enter(kBudi, kSari);
+  QTest::mouseClick(Find("imgHeart"), Qt::LeftButton);
+
+  EXPECT_EQ(window->State().MatchResult, 529);
+  EXPECT_FALSE(window->isEnabled());
+  EXPECT_EQ(Find<TextLabel>("lblBday")->FontColor(), kGreen);  // the date lost the focus
+  Tick();
+  EXPECT_EQ(Text("lblHasil"), "0.0");
+  EXPECT_FALSE(window->isEnabled());
+
+  const int ticks = 1 + TickToEnd();
+  EXPECT_EQ(ticks, 114);  // 113 values from 0.0 to 52.6, then the result
+  EXPECT_EQ(Text("lblHasil"), "52.9");
+  EXPECT_TRUE(window->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), Find("txtNama1a"));
+  EXPECT_EQ(Find<TextLabel>("lblNama1")->FontColor(), kBlue);
+
+  struct Bar {
+    int height;
+    const char* hint;
+  };
+  const std::array<Bar, 9> bars{{
+      {24, "Selera Musik = 62 %"},
+      {24, "Pergaulan = 62 %"},
+      {22, "Kedewasaan = 56 %"},
+      {22, "Kecerdasan = 56 %"},
+      {18, "Kecocokan Hobi = 47 %"},
+      {22, "Kecocokan Lingkungan = 56 %"},
+      {23, "Tingkat Kesabaran = 58 %"},
+      {22, "Faktor Emosi = 56 %"},
+      {21, "Keterbukaan = 54 %"},
+  }};
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    QWidget* bar = Find(kBars[i]);
+    EXPECT_EQ(bar->height(), bars[i].height) << kBars[i];
+    EXPECT_EQ(bar->y() + bar->height(), 49) << kBars[i];
+    EXPECT_EQ(bar->toolTip(), bars[i].hint) << kBars[i];
+    EXPECT_EQ(Find(kLetters[i])->toolTip(), bars[i].hint) << kLetters[i];
+  }
+  EXPECT_TRUE(Find("shpTampilan")->isVisible());
+  EXPECT_EQ(Text("lblBoy"), "Leo Boy");
+  EXPECT_EQ(Text("lblGirl"), "Pisces Girl");
+  EXPECT_TRUE(Find("lblBoy")->isVisible());
+  EXPECT_TRUE(Find("lblGirl")->isVisible());
+}
+
+// Typed names reach the engine as Western single-byte text: 'É' is the byte 201, which puts the
+// initials far apart and the score above 100 %.
+TEST_F(MatchScreenTest, AnAccentedInitialReachesTheEngineAsItsWesternByte) {
+  const QDate newYear(1975, 1, 1);
+  RunMatch({QStringLiteral("Émil Varo"), QStringLiteral("Emil"), newYear},
+           {QStringLiteral("Anna Maria"), QStringLiteral("Anna"), newYear});
+  AspectScores expected{};
+  const std::int32_t score = amorine::ComputeMatch("\xC9mil Varo", "Emil", {1975, 1, 1},
+                                                   "Anna Maria", "Anna", {1975, 1, 1}, expected);
+  EXPECT_EQ(score, 1074);
+  EXPECT_EQ(window->State().MatchResult, 1074);
+  EXPECT_EQ(window->State().AspectScores, expected);
+  EXPECT_EQ(Text("lblHasil"), "107.4");
+}
+
+// A character the Western set lacks is changed or refused where it is typed, and the box says so.
+TEST_F(MatchScreenTest, NameBoxesTellWhenACharacterHadToChange) {
+  auto* box = Find<QLineEdit>("txtNama1a");
+  Compose("txtNama1a", QStringLiteral("Łukasz"));
+  EXPECT_EQ(box->text(), "Lukasz");
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), "Karakter yang tidak dapat dipakai diganti dengan huruf terdekat.");
+  QToolTip::hideText();
+
+  box->insert(QStringLiteral("\U0001F600"));
+  EXPECT_EQ(box->text(), "Lukasz");
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), "Karakter ini tidak dapat dipakai dalam nama.");
+  QToolTip::hideText();
+
+  // What the set holds passes silently.
+  Compose("txtNama2a", QStringLiteral("Ñoño Émil"));
+  EXPECT_EQ(Find<QLineEdit>("txtNama2a")->text(), QStringLiteral("Ñoño Émil"));
+  EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST_F(MatchScreenTest, NameBoxesHoldAtMostTheirLength) {
+  const QString longName(50, QLatin1Char('a'));
+  const std::pair<const char*, int> boxes[] = {
+      {"txtNama1a", 40}, {"txtNama1b", 15}, {"txtNama2a", 40}, {"txtNama2b", 15}};
+  for (const auto& [name, length] : boxes) {
+    Type(name, longName);
+    EXPECT_EQ(Find<QLineEdit>(name)->text().size(), length) << name;
+  }
+}
+
+// Every name needs three characters, blanks included; a shorter one gets the message and no run.
+TEST_F(MatchScreenTest, NamesShorterThanThreeCharactersAreRefused) {
+  struct Row {
+    const char* box;
+    const char* text;
+    bool runs;
+  };
+  const Row rows[] = {
+      {"txtNama1a", "Bu", false}, {"txtNama1b", "Bu", false}, {"txtNama2a", "Sa", false},
+      {"txtNama2b", "Sa", false}, {"txtNama1b", "", false},   {"txtNama2b", "Sa ", true},
+      {"txtNama1a", "   ", true}, {"txtNama2b", "Éa", false}, {"txtNama1b", "Ébu", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.box) + " '" + row.text + "'");
+    window->ClearMatchInputs();
+    Enter(kBudi, kSari);
+    auto* box = Find<QLineEdit>(row.box);
+    box->setText(QString::fromUtf8(row.text));
+    messages.clear();
+    Find<QLabel>("lblHasil")->setText("12.3");
+
+    Click("imgHeart");
+    EXPECT_EQ(window->State().MatchAnimating, row.runs);
+    EXPECT_EQ(window->isEnabled(), !row.runs);
+    if (row.runs) {
+      EXPECT_TRUE(messages.empty());
+      TickToEnd();
+    } else {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].caption, "Kalandra Amorine 2.5");
+      EXPECT_EQ(messages[0].text, kShortNameText);
+      EXPECT_EQ(Text("lblHasil"), "12.3");
+      EXPECT_EQ(box->text(), QString::fromUtf8(row.text));
+    }
+  }
+}
+
+TEST_F(MatchScreenTest, EveryInputChangeHidesTheResult) {
+  const char* const boxes[] = {"txtNama1a", "txtNama1b", "txtNama2a", "txtNama2b"};
+  for (const char* name : boxes) {
+    SCOPED_TRACE(name);
+    window->ClearMatchInputs();
+    RunMatch();
+    Type(name, "x");
+    ExpectResultHidden();
+  }
+  for (const char* name : {"tglLahir1", "tglLahir2"}) {
+    SCOPED_TRACE(name);
+    window->ClearMatchInputs();
+    RunMatch();
+    auto* picker = Find<QDateEdit>(name);
+    picker->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picker, Qt::Key_Up);
+    ExpectResultHidden();
+  }
+}
+
+// A second click without a change counts up again from 0.0 with the chart hidden; the sign
+// captions stay.
+TEST_F(MatchScreenTest, ASecondClickRestartsTheCountUpKeepingTheCaptions) {
+  RunMatch();
+  Click("imgHeart");
+  EXPECT_FALSE(Find("shpTampilan")->isVisible());
+  EXPECT_TRUE(Find("lblBoy")->isVisible());
+  EXPECT_TRUE(Find("lblGirl")->isVisible());
+  EXPECT_EQ(Text("lblHasil"), "52.9");
+  Tick();
+  EXPECT_EQ(Text("lblHasil"), "0.0");
+  Tick();
+  EXPECT_EQ(Text("lblHasil"), "0.5");
+  EXPECT_EQ(TickToEnd(), 112);
+  EXPECT_EQ(Text("lblHasil"), "52.9");
+  EXPECT_TRUE(Find("shpTampilan")->isVisible());
+}
+
+TEST_F(MatchScreenTest, ClearAllEmptiesTheNamesWhileItLooksPressed) {
+  Enter(kBudi, kSari);
+  auto* label = Find("lblClear");
+  auto* bevel = Find<amorine::Bevel>("bvlClear");
+  const QPoint rest = label->pos();
+  QPoint whenCleared;
+  QObject::connect(Find<QLineEdit>("txtNama1a"), &QLineEdit::textChanged, label,
+                   [&] { whenCleared = label->pos(); });
+
+  QTest::mousePress(label, Qt::LeftButton);
+  EXPECT_EQ(label->pos(), rest + QPoint(2, 2));
+  EXPECT_EQ(bevel->Style(), BevelStyle::Lowered);
+  EXPECT_EQ(Find<QLineEdit>("txtNama1a")->text(), kBudi.fullName);
+  QTest::mouseRelease(label, Qt::LeftButton);
+  EXPECT_EQ(whenCleared, rest + QPoint(2, 2));
+  EXPECT_EQ(label->pos(), rest);
+  EXPECT_EQ(bevel->Style(), BevelStyle::Raised);
+
+  for (const char* name : {"txtNama1a", "txtNama1b", "txtNama2a", "txtNama2b"}) {
+    EXPECT_TRUE(Find<QLineEdit>(name)->text().isEmpty()) << name;
+  }
+  EXPECT_EQ(Find<QDateEdit>("tglLahir1")->date(), QDate(1975, 1, 1));
+  EXPECT_EQ(Find<QDateEdit>("tglLahir2")->date(), QDate(1975, 1, 1));
+  EXPECT_EQ(QApplication::focusWidget(), Find("txtNama1a"));
+  EXPECT_EQ(Find<TextLabel>("lblNama1")->FontColor(), kBlue);
+
+  // Another button presses it too, but only the left one clears.
+  Type("txtNama1a", "Budi");
+  QTest::mouseClick(label, Qt::RightButton);
+  EXPECT_EQ(label->pos(), rest);
+  EXPECT_EQ(Find<QLineEdit>("txtNama1a")->text(), "Budi");
+}
+
+TEST_F(MatchScreenTest, CaptionsShowWhoseFieldHasTheFocus) {
+  struct Row {
+    const char* input;
+    const char* caption;
+    QColor colour;
+  };
+  const Row rows[] = {
+      {"txtNama1a", "lblNama1", kBlue}, {"txtNama1b", "lblNama2", kBlue},
+      {"tglLahir1", "lblBday", kBlue},  {"txtNama2a", "lblNama1", kRed},
+      {"txtNama2b", "lblNama2", kRed},  {"tglLahir2", "lblBday", kRed},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.input);
+    Find(row.input)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Find<TextLabel>(row.caption)->FontColor(), row.colour);
+    for (const char* other : {"lblNama1", "lblNama2", "lblBday"}) {
+      if (std::string(other) != row.caption) {
+        EXPECT_EQ(Find<TextLabel>(other)->FontColor(), kGreen) << other;
+      }
+    }
+    Find("btnCadangan")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Find<TextLabel>(row.caption)->FontColor(), kGreen);
+  }
+}
+
+TEST_F(MatchScreenTest, TheHeartLooksPressedWhileHeldAndRunsOnTheClick) {
+  auto* heart = Find<PictureBox>("imgHeart");
+  const auto pressed = Find<PictureBox>("imgHeart2")->Pixmap().cacheKey();
+  const auto released = Find<PictureBox>("imgHeart1")->Pixmap().cacheKey();
+  const QRect place = heart->geometry();
+  Enter(kBudi, kSari);
+
+  QTest::mousePress(heart, Qt::RightButton);
+  EXPECT_EQ(heart->Pixmap().cacheKey(), pressed);
+  QTest::mouseRelease(heart, Qt::RightButton);
+  EXPECT_EQ(heart->Pixmap().cacheKey(), released);
+  EXPECT_FALSE(window->State().MatchAnimating);
+
+  QTest::mousePress(heart, Qt::LeftButton);
+  EXPECT_EQ(heart->Pixmap().cacheKey(), pressed);
+  EXPECT_FALSE(window->State().MatchAnimating);
+  QTest::mouseRelease(heart, Qt::LeftButton);
+  EXPECT_TRUE(window->State().MatchAnimating);
+  EXPECT_EQ(heart->Pixmap().cacheKey(), released);
+  EXPECT_EQ(heart->geometry(), place);
+}
+
+}  // namespace

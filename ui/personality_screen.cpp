@@ -1,0 +1,164 @@
+// The Personality Analyzer screen: one person's names, birth date and the boy/girl selector, the
+// run of its heart button and the report display.
+#include <QLineEdit>
+#include <QStringList>
+#include <initializer_list>
+#include <vector>
+
+#include "date_picker.h"
+#include "main_window.h"
+#include "report.h"
+#include "western_text.h"
+
+using namespace amorine;
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kMaroon(128, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+const QPoint kSelectedOffset(2, 2);
+
+// The full width of the progress frame indikatorDasar.
+constexpr int kProgressFullWidth = 300;
+
+// The full name and nickname that reveal the credits dialog, compared whole and exactly.
+const QString kCreditsFullName = QStringLiteral("Kalandra Amorine");
+const QString kCreditsNickName = QStringLiteral("Tarvenko");
+
+QString SectionLines(std::initializer_list<const std::vector<std::string>*> sections) {
+  QStringList lines;
+  for (const std::vector<std::string>* section : sections) {
+    for (const std::string& line : *section) lines.append(FromWesternBytes(line));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void TUtama::WirePersonalityScreen() {
+  for (QLineEdit* box : {ui_.txtFullName, ui_.txtNickName}) {
+    connect(box, &QLineEdit::textChanged, this, [this] { txtFullNameChange(); });
+    WatchWesternText(box);
+  }
+  connect(ui_.dtpBirthday, &QDateEdit::dateChanged, this, [this] {
+    if (!settingDates_) txtFullNameChange();
+  });
+
+  MouseHandlers& heart = ui_.imgTunggal->Handlers();
+  heart.down = [this](const MouseArgs& args) { imgTunggalMouseDown(args); };
+  heart.up = [this](const MouseArgs& args) { imgTunggalMouseUp(args); };
+  heart.click = [this] { imgTunggalClick(); };
+
+  ui_.imgCowok->Handlers().down = [this](const MouseArgs& args) { imgCowokMouseDown(args); };
+  ui_.imgCewek->Handlers().down = [this](const MouseArgs& args) { imgCewekMouseDown(args); };
+}
+
+void TUtama::imgTunggalClick() {
+  const std::string fullName = ToWesternBytes(ui_.txtFullName->text());
+  const std::string nickName = ToWesternBytes(ui_.txtNickName->text());
+  if (!NamesLongEnough({&fullName, &nickName})) return;
+
+  const bool isBoy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
+  BuildPersonalityReport(fullName, nickName, EngineDate(ui_.dtpBirthday->date()),
+                         state_.ReportSections, isBoy, EngineDate(Today()));
+  state_.ReportTarget = 200;
+  state_.ReportCounter = 0.0;
+  state_.ReportAnimating = true;
+  ui_.blkPersonal->hide();
+  ui_.bygPersonal->hide();
+  ui_.lblZodiak->hide();
+  ui_.indikator->show();
+  ui_.indikatorDasar->show();
+  ui_.lblGenerate->show();
+  StartRun();
+}
+
+void TUtama::imgTunggalMouseDown(const MouseArgs&) {
+  PictureButtonMouseDown(ui_.imgTunggal, ui_.imgHeart2);
+}
+
+void TUtama::imgTunggalMouseUp(const MouseArgs&) {
+  PictureButtonMouseUp(ui_.imgTunggal, ui_.imgHeart1);
+}
+
+// The selection lives in the two bevels alone: the lowered one frames the chosen picture, which
+// sits 2 pixels lower and further right than the other.
+void TUtama::imgCowokMouseDown(const MouseArgs&) {
+  if (ui_.bvlCowok->Style() != BevelStyle::Raised) return;
+  ui_.imgCowok->move(ui_.imgCowok->pos() + kSelectedOffset);
+  ui_.bvlCowok->SetStyle(BevelStyle::Lowered);
+  ui_.imgCewek->move(ui_.imgCewek->pos() - kSelectedOffset);
+  ui_.bvlCewek->SetStyle(BevelStyle::Raised);
+  ApplySelectorColours(true);
+  txtFullNameChange();
+}
+
+void TUtama::imgCewekMouseDown(const MouseArgs&) {
+  if (ui_.bvlCewek->Style() != BevelStyle::Raised) return;
+  ui_.imgCewek->move(ui_.imgCewek->pos() + kSelectedOffset);
+  ui_.bvlCewek->SetStyle(BevelStyle::Lowered);
+  ui_.imgCowok->move(ui_.imgCowok->pos() - kSelectedOffset);
+  ui_.bvlCowok->SetStyle(BevelStyle::Raised);
+  ApplySelectorColours(false);
+  txtFullNameChange();
+}
+
+void TUtama::ApplySelectorColours(bool boy) {
+  for (QLineEdit* box : {ui_.txtFullName, ui_.txtNickName}) {
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, boy ? kNavy : kMaroon);
+    box->setPalette(pal);
+  }
+  for (TextLabel* caption :
+       {ui_.lblFullName, ui_.lblNickName, ui_.lblBirthday, ui_.lblKepribadian, ui_.lblHariIni}) {
+    caption->SetFontColor(boy ? kBlue : kRed);
+  }
+}
+
+// Any change of an input hides the report on display.
+void TUtama::txtFullNameChange() {
+  ui_.blkPersonal->hide();
+  ui_.bygPersonal->hide();
+  ui_.lblZodiak->hide();
+}
+
+void TUtama::ShowReport() {
+  ui_.lblGenerate->setText(QStringLiteral("Completed"));
+  ui_.indikator->resize(kProgressFullWidth, ui_.indikator->height());
+
+  const bool boy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
+  ui_.lblZodiak->SetFontColor(boy ? kNavy : kMaroon);
+  ShowSignCaption(ui_.lblZodiak, ui_.dtpBirthday->date(), boy ? " Boy" : " Girl");
+  ui_.lblZodiak->show();
+
+  ui_.txtZod->clear();
+  // The credits dialog opens beside the report and keeps the window disabled until it closes.
+  const bool credits = frmEaster_ != nullptr && ui_.txtFullName->text() == kCreditsFullName &&
+                       ui_.txtNickName->text() == kCreditsNickName;
+  if (credits) {
+    setEnabled(false);
+    frmEaster_->show();
+  }
+
+  const ReportSections& report = state_.ReportSections;
+  // Filled whole rather than line by line, so each pane opens at its first line.
+  ui_.txtZod->setPlainText(SectionLines({&report.SifatUmum, &report.WarnaFavorit}));
+  ui_.txtHariIni->clear();
+  ui_.txtHariIni->setPlainText(
+      SectionLines({&report.Keberuntungan, &report.Kesehatan, &report.Keuangan, &report.Pergaulan,
+                    &report.LoveStory}));
+
+  ui_.blkPersonal->show();
+  ui_.bygPersonal->show();
+  ui_.indikator->hide();
+  ui_.indikatorDasar->hide();
+  ui_.lblGenerate->hide();
+
+  if (!credits) {
+    setEnabled(true);
+    ui_.txtFullName->setFocus();
+  }
+}
