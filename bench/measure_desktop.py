@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Measures the whole program against the minimal window, side by side in one run, under Xvfb.
+
+Prints, for each program, the median over repeated runs of:
+  start-up   wall time from launch until its window is mapped and visible
+  memory     resident (RSS) and proportional (PSS) set size two seconds after start-up
+  idle CPU   CPU time used over an idle period on the home screen
+
+Figures only: nothing passes or fails.
+Usage: bench/measure_desktop.py BUILD_DIR [--runs N] [--idle SECONDS]
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+DISPLAY = ":97"
+
+
+def window_visible(pid):
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                         capture_output=True, text=True, env=os.environ)
+    return out.returncode == 0 and out.stdout.strip() != ""
+
+
+def launch(binary):
+    start = time.perf_counter()
+    proc = subprocess.Popen([binary], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    while not window_visible(proc.pid):
+        if proc.poll() is not None:
+            raise RuntimeError(f"{binary} exited with {proc.returncode}")
+        if time.perf_counter() - start > 20:
+            raise RuntimeError(f"{binary} showed no window within 20 s")
+        time.sleep(0.002)
+    return proc, time.perf_counter() - start
+
+
+def memory_kib(pid):
+    values = {}
+    with open(f"/proc/{pid}/smaps_rollup") as f:
+        for line in f:
+            parts = line.split()
+            if parts[0] in ("Rss:", "Pss:"):
+                values[parts[0][:-1]] = int(parts[1])
+    return values["Rss"], values["Pss"]
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    ticks = int(fields[11]) + int(fields[12])  # utime + stime
+    return ticks / os.sysconf("SC_CLK_TCK")
+
+
+def stop(proc):
+    proc.terminate()
+    try:
+        proc.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build_dir")
+    parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--idle", type=float, default=30.0)
+    parser.add_argument("--idle-runs", type=int, default=3)
+    args = parser.parse_args()
+
+    programs = {
+        "kalandra-amorine": os.path.join(args.build_dir, "app", "kalandra-amorine"),
+        "minimal window": os.path.join(args.build_dir, "bench", "minimal_window"),
+    }
+    for path in programs.values():
+        if not os.access(path, os.X_OK):
+            sys.exit(f"missing {path}: build the release tree first")
+
+    xvfb = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.environ["DISPLAY"] = DISPLAY
+    os.environ.pop("QT_QPA_PLATFORM", None)
+    os.environ.pop("WAYLAND_DISPLAY", None)
+    time.sleep(1.0)
+    try:
+        startup = {name: [] for name in programs}
+        rss = {name: [] for name in programs}
+        pss = {name: [] for name in programs}
+        idle = {name: [] for name in programs}
+
+        # Alternate the two programs so that both see the same machine conditions.
+        for _ in range(args.runs):
+            for name, path in programs.items():
+                proc, seconds = launch(path)
+                startup[name].append(seconds)
+                time.sleep(2.0)
+                r, p = memory_kib(proc.pid)
+                rss[name].append(r)
+                pss[name].append(p)
+                stop(proc)
+
+        # Both sit idle at the same time, over the same wall-clock period.
+        for _ in range(args.idle_runs):
+            procs = {name: launch(path)[0] for name, path in programs.items()}
+            time.sleep(2.0)
+            before = {name: cpu_seconds(p.pid) for name, p in procs.items()}
+            time.sleep(args.idle)
+            for name, p in procs.items():
+                idle[name].append(cpu_seconds(p.pid) - before[name])
+                stop(p)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+    med = statistics.median
+    base = "minimal window"
+    print(f"{'':18}{'kalandra-amorine':>18}{'minimal window':>18}{'ratio':>8}")
+    rows = [
+        ("start-up (ms)", {n: med(v) * 1000 for n, v in startup.items()}),
+        ("RSS (KiB)", {n: med(v) for n, v in rss.items()}),
+        ("PSS (KiB)", {n: med(v) for n, v in pss.items()}),
+        (f"idle CPU {args.idle:.0f}s (ms)", {n: med(v) * 1000 for n, v in idle.items()}),
+    ]
+    for label, values in rows:
+        a, b = values["kalandra-amorine"], values[base]
+        ratio = a / b if b else float("nan")
+        print(f"{label:18}{a:18.1f}{b:18.1f}{ratio:8.2f}")
+    print(f"(medians of {args.runs} start-ups and {args.idle_runs} idle periods)")
+
+
+if __name__ == "__main__":
+    if not shutil.which("Xvfb") or not shutil.which("xdotool"):
+        sys.exit("needs Xvfb and xdotool (scripts/setup installs them)")
+    main()
