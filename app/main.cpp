@@ -1,12 +1,25 @@
 #include <QApplication>
-#include <QMessageBox>
+#include <QIcon>
 
+#include "credits_dialog.h"
 #include "fonts.h"
+#include "main_window.h"
+#include "pictures.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("kalandra-amorine"));
   amorine::InstallFontSubstitutions();
-  QMessageBox::information(nullptr, QStringLiteral("Kalandra Amorine 2.5"),
-                           QStringLiteral("The window is not built yet."));
-  return 0;
+  QApplication::setWindowIcon(QIcon(amorine::LoadPicture(QStringLiteral("app_icon"))));
+
+  // The main window comes first and so is the one the program is known by; the credits dialog
+  // waits hidden until a report reveals it.
+  TUtama utama;
+  TfrmEaster frmEaster(&utama);
+  utama.SetCreditsDialog(&frmEaster);
+
+  utama.CentreOnScreen();
+  utama.show();
+  return QApplication::exec();
 }

@@ -48,6 +48,8 @@ class MouseRouter {
 // stretched to the box. Pressed and released looks are copies of other pictures' pixmaps, which
 // Qt shares implicitly, so swapping a look renders nothing.
 class PictureBox : public QWidget {
+  Q_OBJECT
+
  public:
   explicit PictureBox(QWidget* parent);
 
@@ -84,6 +86,8 @@ class PictureBox : public QWidget {
 // A label that does not size itself: transparent (only its text is painted) or opaque (its box
 // is filled with its colour first).
 class TextLabel : public QLabel {
+  Q_OBJECT
+
  public:
   explicit TextLabel(QWidget* parent);
 
@@ -106,6 +110,8 @@ enum class BevelStyle { Lowered, Raised };
 
 // A 1-pixel 3D frame around a box, or an etched 2-pixel line.
 class Bevel : public QWidget {
+  Q_OBJECT
+
  public:
   enum class Shape { Box, Line };
   Bevel(Shape shape, BevelStyle style, QWidget* parent);
@@ -123,6 +129,8 @@ class Bevel : public QWidget {
 
 // A filled rectangle or rounded rectangle with an outline.
 class ShapeBox : public QWidget {
+  Q_OBJECT
+
  public:
   ShapeBox(bool rounded, const QColor& fill, const QColor& pen, int penWidth, QWidget* parent);
 
@@ -140,6 +148,8 @@ enum class PanelBevel { None, Lowered, Raised };
 
 // A coloured container with optional outer and inner 1-pixel bevels.
 class Panel : public QWidget {
+  Q_OBJECT
+
  public:
   Panel(PanelBevel outer, PanelBevel inner, const QColor& color, QWidget* parent);
 
@@ -154,6 +164,8 @@ class Panel : public QWidget {
 // A read-only pane of plain text lines with a vertical scroll bar. The Enter key is not taken as
 // input, so it goes on to the window.
 class TextPane : public QPlainTextEdit {
+  Q_OBJECT
+
  public:
   explicit TextPane(QWidget* parent);
 

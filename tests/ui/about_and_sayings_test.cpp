@@ -1,0 +1,106 @@
+// Wise Words, the About panel, the Couple Game notice and the credits dialog's hold on the window.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSet>
+
+#include "about_text.h"
+#include "credits_dialog.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+QSet<QString> AllSayings() {
+  QSet<QString> sayings;
+  for (quint32 i = 0; i < amorine::kWiseWordCount; ++i) sayings.insert(amorine::WiseWord(i));
+  return sayings;
+}
+
+TEST_F(MainWindowTest, TheFirstSayingIsOneOfTheNineteen) {
+  const std::int32_t index = window->State().WiseIndex;
+  ASSERT_GE(index, 0);
+  ASSERT_LT(index, amorine::kWiseWordCount);
+  EXPECT_EQ(Find<QLabel>("lblWise")->text(), amorine::WiseWord(static_cast<quint32>(index)));
+}
+
+TEST_F(MainWindowTest, WiseWordsNeverShowTheSameSayingTwiceInARow) {
+  const QSet<QString> sayings = AllSayings();
+  auto* label = Find<QLabel>("lblWise");
+  QSet<QString> seen;
+  QString previous = label->text();
+  for (int i = 0; i < 400; ++i) {
+    Click("imgTombol4");
+    const QString shown = label->text();
+    ASSERT_NE(shown, previous) << "click " << i;
+    ASSERT_TRUE(sayings.contains(shown));
+    EXPECT_EQ(shown, amorine::WiseWord(static_cast<quint32>(window->State().WiseIndex)));
+    seen.insert(shown);
+    previous = shown;
+  }
+  // Each of the others can come next: 400 draws miss one of them with odds below 1e-8.
+  EXPECT_EQ(seen.size(), amorine::kWiseWordCount);
+}
+
+TEST_F(MainWindowTest, TheSayingStaysAcrossScreens) {
+  const QString saying = Find<QLabel>("lblWise")->text();
+  for (const char* button : {"imgTombol1", "imgTombol2", "imgTombol5", "imgTombol5"}) {
+    Click(button);
+  }
+  EXPECT_EQ(Find<QLabel>("lblWise")->text(), saying);
+}
+
+TEST_F(MainWindowTest, AboutPanelHoldsItsSeventeenLinesReadOnly) {
+  auto* pane = Find<QPlainTextEdit>("txtAbout");
+  const QStringList lines = amorine::AboutLines();
+  ASSERT_EQ(lines.size(), 17);
+  EXPECT_EQ(pane->toPlainText(), lines.join('\n'));
+  EXPECT_EQ(pane->document()->blockCount(), 17);
+  EXPECT_TRUE(pane->isReadOnly());
+  EXPECT_EQ(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+  Click("imgTombol5");
+  pane->setFocus();
+  QTest::keyClick(pane, Qt::Key_Return);
+  QTest::keyClick(pane, Qt::Key_Enter);
+  QTest::keyClicks(pane, "x");
+  EXPECT_EQ(pane->toPlainText(), lines.join('\n'));
+}
+
+TEST_F(MainWindowTest, AboutPanelNamesMakerAndTeamInItsHints) {
+  EXPECT_EQ(Find("lblKalandra")->toolTip(),
+            "Kalandra Software Inc. - Tarvenko Software Development Studio");
+  EXPECT_EQ(Find("lblPellum")->toolTip(),
+            "Pellum Programming Team - email : " + amorine::TeamEmailAddress());
+  EXPECT_TRUE(Find<QLabel>("lblKalandra")->text().isEmpty());
+  EXPECT_EQ(Find<QLabel>("lblKhusus")->text(),
+            "Edisi khusus Bahasa Indonesia " + amorine::AuthorWebAddress());
+  EXPECT_EQ(Find<QLabel>("lblSpecialThanks")->text(), "Special Thanks To");
+}
+
+TEST_F(MainWindowTest, CoupleGameNoticeIsCaptionedWithTheTitleOfThatMoment) {
+  Click("imgTombol2");
+  Tick(5 * 3);  // the marquee has scrolled three characters
+  const QString title = window->windowTitle();
+  ASSERT_NE(title, "Kalandra Amorine 2.5 - by Tarvenko - ");
+  Click("imgTombol3");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].caption, title);
+  EXPECT_EQ(messages[0].text,
+            "Maaf, fungsi ini belum tersedia di versi 2.5.\r\nSilakan menunggu versi selanjutnya.");
+  EXPECT_EQ(window->State().ScreenMode, 2);
+  EXPECT_TRUE(Find("txtNama1a")->isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingTheCreditsDialogEnablesTheWindowAgain) {
+  TfrmEaster credits(window.get());
+  for (int round = 0; round < 2; ++round) {
+    window->setEnabled(false);
+    credits.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&credits));
+    EXPECT_FALSE(window->isEnabled());
+    credits.close();
+    EXPECT_FALSE(credits.isVisible());
+    EXPECT_TRUE(window->isEnabled());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "main_window.h"
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+// A freshly created main window, shown offscreen, with its timer stopped so that tests tick it by
+// hand, today's date fixed, and message boxes and the program's end answered by the fixture.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  struct Message {
+    QString caption;
+    QString text;
+  };
+
+  static inline const QDate kToday{2024, 2, 29};
+
+  void SetUp() override {
+    window = std::make_unique<TUtama>();
+    Timer()->stop();
+    window->Today = [] { return kToday; };
+    window->ShowMessage = [this](const QString& caption, const QString& text) {
+      messages.push_back({caption, text});
+      if (onMessage) onMessage();
+    };
+    window->Terminate = [this] { ++terminations; };
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    Timer()->stop();
+  }
+
+  QTimer* Timer() { return window->findChild<QTimer*>(QStringLiteral("Timer1")); }
+
+  template <class T = QWidget>
+  T* Find(const char* name) {
+    T* widget = window->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  void Click(const char* name, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(Find(name), button);
+  }
+
+  void Tick(int count = 1) {
+    for (int i = 0; i < count; ++i) window->Timer1Timer();
+  }
+
+  std::unique_ptr<TUtama> window;
+  std::vector<Message> messages;
+  std::function<void()> onMessage;
+  int terminations = 0;
+};

@@ -1,0 +1,221 @@
+// Screens and toolbar: the transitions, what each screen shows, the resets on entering a screen
+// and the pressed looks of the toolbar.
+#include <QDateEdit>
+#include <QLineEdit>
+
+#include "main_window_fixture.h"
+#include "widgets.h"
+
+namespace {
+
+class ScreensTest : public MainWindowTest {
+ protected:
+  std::uint8_t Mode() { return window->State().ScreenMode; }
+  void GoTo(std::uint8_t mode) {
+    window->State().ScreenMode = mode;
+    window->ShowScreen(mode);
+  }
+  QString Text(const char* name) { return Find<QLineEdit>(name)->text(); }
+  QDate DateOf(const char* name) { return Find<QDateEdit>(name)->date(); }
+};
+
+TEST_F(ScreensTest, ToolbarTogglesFollowTheTransitionTable) {
+  struct Row {
+    std::uint8_t from;
+    const char* button;
+    std::uint8_t to;
+  };
+  const Row rows[] = {
+      {0, "imgTombol1", 1}, {0, "imgTombol2", 2}, {0, "imgTombol5", 5}, {1, "imgTombol1", 0},
+      {1, "imgTombol2", 2}, {1, "imgTombol5", 5}, {2, "imgTombol1", 1}, {2, "imgTombol2", 0},
+      {2, "imgTombol5", 5}, {5, "imgTombol1", 1}, {5, "imgTombol2", 2}, {5, "imgTombol5", 0},
+      {0, "imgTombol3", 0}, {1, "imgTombol3", 1}, {2, "imgTombol4", 2}, {5, "imgTombol4", 5},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << int(row.from) << " " << row.button);
+    GoTo(row.from);
+    Click(row.button);
+    EXPECT_EQ(Mode(), row.to);
+  }
+}
+
+TEST_F(ScreensTest, EachScreenShowsItsOwnControls) {
+  struct Group {
+    std::vector<const char*> controls;
+    std::array<bool, 4> shownOn;  // home, Personality Analyzer, Match Indicator, About
+  };
+  const std::vector<Group> groups{
+      {{"txtNama1a", "txtNama1b", "txtNama2a", "txtNama2b", "blk1a",     "blk1b",
+        "blk2a",     "blk2b",     "byg1a",     "byg1b",     "byg2a",     "byg2b",
+        "lblNama1",  "lblNama2",  "lblBday",   "imgMale",   "imgFemale", "imgHeart",
+        "tglLahir1", "tglLahir2", "lblHasil",  "lblPersen"},
+       {false, false, true, false}},
+      {{"bvlClear", "lblClear", "lblKhusus", "bvlGaris"}, {false, true, true, false}},
+      {{"txtFullName", "txtNickName", "blkFullName", "blkNickName", "bygFullName", "bygNickName",
+        "lblFullName", "lblNickName", "lblBirthday", "imgCowok", "imgCewek", "bvlCowok", "bvlCewek",
+        "imgTunggal", "dtpBirthday"},
+       {false, true, false, false}},
+      {{"pAbout", "bygAbout"}, {false, false, false, true}},
+      {{"lblBoy", "lblGirl", "shpTampilan", "blkPersonal", "bygPersonal", "lblZodiak",
+        "indikatorDasar", "indikator", "lblGenerate"},
+       {false, false, false, false}},
+      {{"imgBelakang", "imgMin", "imgExit", "lblMin", "lblExit", "imgTombol1", "imgTombol2",
+        "imgTombol3", "imgTombol4", "imgTombol5", "lblWise", "btnCadangan"},
+       {true, true, true, true}},
+  };
+  const std::array<std::uint8_t, 4> modes{0, 1, 2, 5};
+  for (std::size_t m = 0; m < modes.size(); ++m) {
+    // Results on display before the switch must be hidden by it.
+    for (const char* name : groups[4].controls) Find(name)->show();
+    GoTo(modes[m]);
+    for (const Group& group : groups) {
+      for (const char* name : group.controls) {
+        EXPECT_EQ(Find(name)->isVisible(), group.shownOn[m])
+            << name << " on screen " << int(modes[m]);
+      }
+    }
+  }
+}
+
+TEST_F(ScreensTest, EnteringTheMatchIndicatorEmptiesItsNamesAndShowsToday) {
+  Click("imgTombol2");
+  ASSERT_EQ(Mode(), 2);
+  EXPECT_EQ(window->focusWidget(), Find("txtNama1a"));
+  for (const char* name : {"txtNama1a", "txtNama1b", "txtNama2a", "txtNama2b"}) {
+    QTest::keyClicks(Find(name), "Budi");
+  }
+  Find<QDateEdit>("tglLahir1")->setDate(QDate(1980, 8, 17));
+  Click("imgTombol2");  // home
+  EXPECT_EQ(Text("txtNama1a"), "Budi");
+  Click("imgTombol2");  // the Match Indicator again
+  for (const char* name : {"txtNama1a", "txtNama1b", "txtNama2a", "txtNama2b"}) {
+    EXPECT_TRUE(Text(name).isEmpty()) << name;
+  }
+  EXPECT_EQ(DateOf("tglLahir1"), kToday);
+  EXPECT_EQ(DateOf("tglLahir2"), kToday);
+  EXPECT_EQ(window->focusWidget(), Find("txtNama1a"));
+}
+
+TEST_F(ScreensTest, SwitchingBetweenInputScreensLosesWhatWasTyped) {
+  Click("imgTombol2");
+  QTest::keyClicks(Find("txtNama2b"), "Sari");
+  Click("imgTombol1");
+  ASSERT_EQ(Mode(), 1);
+  EXPECT_EQ(window->focusWidget(), Find("txtFullName"));
+  QTest::keyClicks(Find("txtFullName"), "Sari Dewi");
+  QTest::keyClicks(Find("txtNickName"), "Sari");
+  Click("imgTombol2");
+  EXPECT_TRUE(Text("txtNama2b").isEmpty());
+  Click("imgTombol1");
+  EXPECT_TRUE(Text("txtFullName").isEmpty());
+  EXPECT_TRUE(Text("txtNickName").isEmpty());
+  EXPECT_EQ(DateOf("dtpBirthday"), kToday);
+}
+
+TEST_F(ScreensTest, ResetsSetTheFixedDateAndFocusTheFirstBox) {
+  GoTo(2);
+  QTest::keyClicks(Find("txtNama1a"), "Budi");
+  window->ClearMatchInputs();
+  EXPECT_TRUE(Text("txtNama1a").isEmpty());
+  EXPECT_EQ(DateOf("tglLahir1"), QDate(1975, 1, 1));
+  EXPECT_EQ(DateOf("tglLahir2"), QDate(1975, 1, 1));
+  EXPECT_EQ(window->focusWidget(), Find("txtNama1a"));
+
+  GoTo(1);
+  QTest::keyClicks(Find("txtNickName"), "Ani");
+  window->ClearPersonalityInputs();
+  EXPECT_TRUE(Text("txtNickName").isEmpty());
+  EXPECT_EQ(DateOf("dtpBirthday"), QDate(1975, 1, 1));
+  EXPECT_EQ(window->focusWidget(), Find("txtFullName"));
+}
+
+TEST_F(ScreensTest, HomeAndAboutShowTodayInEveryPickerToo) {
+  for (const std::uint8_t mode : {std::uint8_t{0}, std::uint8_t{5}}) {
+    Find<QDateEdit>("dtpBirthday")->setDate(QDate(1990, 1, 1));
+    GoTo(mode);
+    EXPECT_EQ(DateOf("dtpBirthday"), kToday);
+    EXPECT_EQ(DateOf("tglLahir1"), kToday);
+  }
+}
+
+// Dates set by the program are no input change; a date the user changes is.
+TEST_F(ScreensTest, OnlyTheUserChangingADateHidesAResult) {
+  GoTo(2);
+  auto* result = Find<QLabel>("lblHasil");
+  result->setText("73.4");
+  Find("lblBoy")->show();
+  window->ClearMatchInputs();
+  window->ShowScreen(2);
+  Find("lblBoy")->show();
+  window->ClearMatchInputs();
+  EXPECT_EQ(result->text(), "73.4");
+  EXPECT_TRUE(Find("lblBoy")->isVisible());
+
+  auto* picker = Find<QDateEdit>("tglLahir2");
+  picker->setFocus();
+  QTest::keyClick(picker, Qt::Key_Up);
+  EXPECT_EQ(result->text(), "0.0");
+  EXPECT_FALSE(Find("lblBoy")->isVisible());
+}
+
+TEST_F(ScreensTest, EmptyingANameBoxHidesTheResult) {
+  GoTo(2);
+  QTest::keyClicks(Find("txtNama1a"), "Budi");
+  Find<QLabel>("lblHasil")->setText("73.4");
+  for (const char* name : {"shpTampilan", "lblBoy", "lblGirl"}) Find(name)->show();
+  window->ClearMatchInputs();
+  EXPECT_EQ(Find<QLabel>("lblHasil")->text(), "0.0");
+  for (const char* name : {"shpTampilan", "lblBoy", "lblGirl"}) {
+    EXPECT_FALSE(Find(name)->isVisible()) << name;
+  }
+
+  GoTo(1);
+  QTest::keyClicks(Find("txtFullName"), "Sari");
+  for (const char* name : {"blkPersonal", "bygPersonal", "lblZodiak"}) Find(name)->show();
+  QTest::keyClick(Find("txtFullName"), Qt::Key_Backspace);
+  for (const char* name : {"blkPersonal", "bygPersonal", "lblZodiak"}) {
+    EXPECT_FALSE(Find(name)->isVisible()) << name;
+  }
+}
+
+TEST_F(ScreensTest, ToolbarButtonsLookPressedWhileHeldWithoutMoving) {
+  for (int n = 1; n <= 5; ++n) {
+    const QByteArray name = "imgTombol" + QByteArray::number(n);
+    auto* button = Find<amorine::PictureBox>(name.constData());
+    const auto released = Find<amorine::PictureBox>((name + "a").constData())->Pixmap().cacheKey();
+    const auto pressed = Find<amorine::PictureBox>((name + "b").constData())->Pixmap().cacheKey();
+    const QRect place = button->geometry();
+    for (const Qt::MouseButton mouse : {Qt::RightButton, Qt::MiddleButton}) {
+      SCOPED_TRACE(name.constData());
+      const std::uint8_t mode = Mode();
+      QTest::mousePress(button, mouse);
+      EXPECT_EQ(button->Pixmap().cacheKey(), pressed);
+      EXPECT_EQ(button->geometry(), place);
+      QTest::mouseRelease(button, mouse, {}, QPoint(-50, -50));
+      EXPECT_EQ(button->Pixmap().cacheKey(), released);
+      EXPECT_EQ(button->geometry(), place);
+      EXPECT_EQ(Mode(), mode);  // no click without the left button
+    }
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ScreensTest, AClickRunsWhileTheButtonStillLooksPressed) {
+  auto* button = Find<amorine::PictureBox>("imgTombol3");
+  const auto pressed = Find<amorine::PictureBox>("imgTombol3b")->Pixmap().cacheKey();
+  qint64 lookDuringClick = 0;
+  onMessage = [&] { lookDuringClick = button->Pixmap().cacheKey(); };
+  Click("imgTombol3");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(lookDuringClick, pressed);
+  EXPECT_EQ(button->Pixmap().cacheKey(),
+            Find<amorine::PictureBox>("imgTombol3a")->Pixmap().cacheKey());
+}
+
+TEST_F(ScreensTest, ALeftPressReleasedOutsideIsNoClick) {
+  QTest::mousePress(Find("imgTombol2"), Qt::LeftButton);
+  QTest::mouseRelease(Find("imgTombol2"), Qt::LeftButton, {}, QPoint(-5, 10));
+  EXPECT_EQ(Mode(), 0);
+}
+
+}  // namespace

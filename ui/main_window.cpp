@@ -1,0 +1,389 @@
+// Construction of the main window: the controls from the layout table, then start-up.
+#include "main_window.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "about_text.h"
+#include "date_picker.h"
+#include "fonts.h"
+#include "layout_table.h"
+#include "pictures.h"
+#include "western_text.h"
+#include "window_shape.h"
+
+using namespace amorine;
+
+namespace {
+
+const QString kApplicationTitle = QStringLiteral("Kalandra Amorine 2.5 - by Tarvenko - ");
+
+QColor ToColor(Rgb rgb) {
+  return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+void SetColor(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
+  if (!rgb.set) return;
+  QPalette pal = widget->palette();
+  pal.setColor(role, ToColor(rgb));
+  widget->setPalette(pal);
+}
+
+// Fills the edit-like controls with their field colour and gives them their text colour.
+void SetFieldColors(QWidget* widget, const ControlSpec& spec) {
+  SetColor(widget, QPalette::Base, spec.paper);
+  SetColor(widget, QPalette::Text, spec.ink);
+  SetColor(widget, QPalette::Window, spec.paper);
+}
+
+PanelBevel OuterBevel(unsigned flags) {
+  if (flags & kRaised) return PanelBevel::Raised;
+  if (flags & kLowered) return PanelBevel::Lowered;
+  return PanelBevel::None;
+}
+
+PanelBevel InnerBevel(unsigned flags) {
+  if (flags & kInnerRaised) return PanelBevel::Raised;
+  if (flags & kInnerLowered) return PanelBevel::Lowered;
+  return PanelBevel::None;
+}
+
+// Leaves out every pixel that has the colour of the bottom-left pixel, so the panel shows
+// through the picture's ground.
+QPixmap KeyOutGround(const QPixmap& pixmap) {
+  QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  if (image.isNull()) return pixmap;
+  const QRgb key = image.pixel(0, image.height() - 1);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (line[x] == key) line[x] = 0;
+    }
+  }
+  QPixmap keyed = QPixmap::fromImage(image);
+  keyed.setDevicePixelRatio(pixmap.devicePixelRatio());
+  return keyed;
+}
+
+}  // namespace
+
+TUtama::TUtama(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("Utama"));
+  setFixedSize(512, 460);
+  setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 11));
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, ToColor(kBackgroundPink));
+  setPalette(pal);
+
+  ShowMessage = [this](const QString& caption, const QString& text) {
+    ShowMessageBox(caption, text);
+  };
+  Terminate = [] { QCoreApplication::quit(); };
+  moveBySystem_ = QGuiApplication::platformName() == QLatin1String("wayland");
+
+  CreateControls();
+  BindControls();
+  ApplyTabOrder();
+  FillAboutTexts();
+  WireFrame();
+  WireToolbar();
+  WireMatchScreen();
+  WirePersonalityScreen();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(25);
+  Timer1->setTimerType(Qt::PreciseTimer);
+  connect(Timer1, &QTimer::timeout, this, &TUtama::Timer1Timer);
+
+  FormCreate();
+  Timer1->start();
+}
+
+TUtama::~TUtama() = default;
+
+void TUtama::FormCreate() {
+  state_.Dragging = false;
+  SeedRandom();
+  state_.WiseIndex = RandomWiseIndex();
+  ui_.lblWise->setText(WiseWord(static_cast<quint32>(state_.WiseIndex)));
+  state_.MinHoverTicks = 0;
+  state_.ExitHoverTicks = 0;
+  state_.TitleTick = 0;
+  state_.ScreenMode = 0;
+  state_.MatchAnimating = false;
+  state_.ReportAnimating = false;
+  // The title is what the task bar and window switcher show for the program; the marquee
+  // scrolls it.
+  setWindowTitle(kApplicationTitle);
+  state_.WindowRegion = BuildWindowRegion();
+  setMask(state_.WindowRegion);
+  // The controls already stand at their working places: the layout table gives those.
+  ShowScreen(0);
+}
+
+void TUtama::CreateControls() {
+  QHash<QString, QWidget*> created;
+  for (const ControlSpec& spec : LayoutTable()) {
+    QWidget* parent = spec.parent ? created.value(QLatin1String(spec.parent)) : this;
+    Q_ASSERT(parent);
+    created.insert(QLatin1String(spec.name), CreateControl(spec, parent));
+  }
+  lblMinRest_ = created.value(QStringLiteral("lblMin"))->pos();
+  lblExitRest_ = created.value(QStringLiteral("lblExit"))->pos();
+}
+
+QWidget* TUtama::CreateControl(const ControlSpec& spec, QWidget* parent) {
+  QWidget* widget = nullptr;
+  switch (spec.kind) {
+    case ControlKind::Picture: {
+      auto* picture = new PictureBox(parent);
+      picture->SetStretched(spec.flags & kStretched);
+      picture->SetKeyed(spec.flags & kKeyed);
+      widget = picture;
+      break;
+    }
+    case ControlKind::Label: {
+      auto* label = new TextLabel(parent);
+      label->setText(QString::fromUtf8(spec.text));
+      Qt::Alignment align = Qt::AlignTop;
+      align |= (spec.flags & kCentred) ? Qt::AlignHCenter : Qt::AlignLeft;
+      label->setAlignment(align);
+      label->setWordWrap(spec.flags & kWrapped);
+      if (spec.ink.set) label->SetFontColor(ToColor(spec.ink));
+      if (spec.paper.set) label->SetFillColor(ToColor(spec.paper));
+      widget = label;
+      break;
+    }
+    case ControlKind::BevelBox:
+    case ControlKind::BevelLine:
+      widget =
+          new Bevel(spec.kind == ControlKind::BevelBox ? Bevel::Shape::Box : Bevel::Shape::Line,
+                    (spec.flags & kRaised) ? BevelStyle::Raised : BevelStyle::Lowered, parent);
+      break;
+    case ControlKind::Rect:
+    case ControlKind::RoundRect:
+      widget = new ShapeBox(spec.kind == ControlKind::RoundRect, ToColor(spec.paper),
+                            ToColor(spec.ink), spec.extra, parent);
+      break;
+    case ControlKind::Panel:
+      widget =
+          new Panel(OuterBevel(spec.flags), InnerBevel(spec.flags), ToColor(spec.paper), parent);
+      break;
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(parent);
+      edit->setFrame(false);
+      edit->setMaxLength(spec.extra);
+      // Names reach the engine as Western single-byte text; the box takes only what fits.
+      edit->setValidator(new WesternNameValidator(edit));
+      SetFieldColors(edit, spec);
+      widget = edit;
+      break;
+    }
+    case ControlKind::DateShort:
+    case ControlKind::DateLong: {
+      auto* picker = new DatePicker(
+          spec.kind == ControlKind::DateShort ? DateStyle::Short : DateStyle::Long, parent);
+      SetFieldColors(picker, spec);
+      widget = picker;
+      break;
+    }
+    case ControlKind::TextPane: {
+      auto* pane = new TextPane(parent);
+      SetFieldColors(pane, spec);
+      widget = pane;
+      break;
+    }
+    case ControlKind::PushButton: {
+      auto* button = new QPushButton(parent);
+      button->setAutoDefault(false);
+      widget = button;
+      break;
+    }
+  }
+  widget->setObjectName(QLatin1String(spec.name));
+  widget->setGeometry(spec.x, spec.y, spec.width, spec.height);
+  if (spec.font.face) {
+    widget->setFont(LayoutFont(QLatin1String(spec.font.face), spec.font.pixelSize, spec.font.bold,
+                               spec.font.italic));
+  }
+  const QString hint = QString::fromUtf8(spec.hint);
+  if (!hint.isEmpty()) widget->setToolTip(hint);
+  // A screen reader announces a control by its own name, else its hint, else its caption.
+  QString accessibleName = spec.accessibleName ? QString::fromUtf8(spec.accessibleName) : hint;
+  if (accessibleName.trimmed().isEmpty()) accessibleName = QString::fromUtf8(spec.text);
+  if (!accessibleName.trimmed().isEmpty()) widget->setAccessibleName(accessibleName.trimmed());
+  if (spec.picture) RenderPicture(static_cast<PictureBox*>(widget), QLatin1String(spec.picture));
+  return widget;
+}
+
+void TUtama::BindControls() {
+  const auto bind = [this](auto*& slot, const char* name) {
+    using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>;
+    slot = findChild<Widget*>(QLatin1String(name));
+    if (!slot) qFatal("The main window has no control %s", name);
+  };
+#define AMORINE_BIND(name) bind(ui_.name, #name)
+  AMORINE_BIND(imgBelakang);
+  AMORINE_BIND(imgMin);
+  AMORINE_BIND(imgExit);
+  AMORINE_BIND(lblMin);
+  AMORINE_BIND(lblExit);
+  AMORINE_BIND(imgTombol1);
+  AMORINE_BIND(imgTombol2);
+  AMORINE_BIND(imgTombol3);
+  AMORINE_BIND(imgTombol4);
+  AMORINE_BIND(imgTombol5);
+  AMORINE_BIND(lblWise);
+  AMORINE_BIND(imgMinExit_a);
+  AMORINE_BIND(imgMinExit_b);
+  AMORINE_BIND(imgTombol1a);
+  AMORINE_BIND(imgTombol1b);
+  AMORINE_BIND(imgTombol2a);
+  AMORINE_BIND(imgTombol2b);
+  AMORINE_BIND(imgTombol3a);
+  AMORINE_BIND(imgTombol3b);
+  AMORINE_BIND(imgTombol4a);
+  AMORINE_BIND(imgTombol4b);
+  AMORINE_BIND(imgTombol5a);
+  AMORINE_BIND(imgTombol5b);
+  AMORINE_BIND(imgHeart1);
+  AMORINE_BIND(imgHeart2);
+  AMORINE_BIND(btnCadangan);
+  AMORINE_BIND(bvlGaris);
+  AMORINE_BIND(lblKhusus);
+  AMORINE_BIND(bvlClear);
+  AMORINE_BIND(lblClear);
+  AMORINE_BIND(byg1a);
+  AMORINE_BIND(byg1b);
+  AMORINE_BIND(byg2a);
+  AMORINE_BIND(byg2b);
+  AMORINE_BIND(blk1a);
+  AMORINE_BIND(blk1b);
+  AMORINE_BIND(blk2a);
+  AMORINE_BIND(blk2b);
+  AMORINE_BIND(txtNama1a);
+  AMORINE_BIND(txtNama1b);
+  AMORINE_BIND(txtNama2a);
+  AMORINE_BIND(txtNama2b);
+  AMORINE_BIND(lblNama1);
+  AMORINE_BIND(lblNama2);
+  AMORINE_BIND(lblBday);
+  AMORINE_BIND(tglLahir1);
+  AMORINE_BIND(tglLahir2);
+  AMORINE_BIND(imgMale);
+  AMORINE_BIND(imgFemale);
+  AMORINE_BIND(imgHeart);
+  AMORINE_BIND(lblHasil);
+  AMORINE_BIND(lblPersen);
+  AMORINE_BIND(lblBoy);
+  AMORINE_BIND(lblGirl);
+  AMORINE_BIND(shpTampilan);
+  AMORINE_BIND(bygFullName);
+  AMORINE_BIND(blkFullName);
+  AMORINE_BIND(lblFullName);
+  AMORINE_BIND(bygNickName);
+  AMORINE_BIND(blkNickName);
+  AMORINE_BIND(lblNickName);
+  AMORINE_BIND(lblBirthday);
+  AMORINE_BIND(txtFullName);
+  AMORINE_BIND(txtNickName);
+  AMORINE_BIND(dtpBirthday);
+  AMORINE_BIND(bvlCowok);
+  AMORINE_BIND(bvlCewek);
+  AMORINE_BIND(imgCowok);
+  AMORINE_BIND(imgCewek);
+  AMORINE_BIND(imgTunggal);
+  AMORINE_BIND(indikatorDasar);
+  AMORINE_BIND(indikator);
+  AMORINE_BIND(lblGenerate);
+  AMORINE_BIND(lblZodiak);
+  AMORINE_BIND(bygPersonal);
+  AMORINE_BIND(blkPersonal);
+  AMORINE_BIND(lblKepribadian);
+  AMORINE_BIND(lblHariIni);
+  AMORINE_BIND(txtZod);
+  AMORINE_BIND(txtHariIni);
+  AMORINE_BIND(bygAbout);
+  AMORINE_BIND(pAbout);
+  AMORINE_BIND(lblKalandra);
+  AMORINE_BIND(lblPellum);
+  AMORINE_BIND(txtAbout);
+#undef AMORINE_BIND
+  static constexpr std::array<const char*, 9> kBars{
+      "Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape6", "Shape7", "Shape8", "Shape9"};
+  static constexpr std::array<const char*, 9> kLetters{
+      "lblMusik",      "lblPergaulan", "lblKedewasaan", "lblKecerdasan", "lblHobi",
+      "lblLingkungan", "lblKesabaran", "lblEmosi",      "lblKeterbukaan"};
+  for (std::size_t i = 0; i < kBars.size(); ++i) {
+    bind(ui_.bars[i], kBars[i]);
+    bind(ui_.letters[i], kLetters[i]);
+  }
+}
+
+void TUtama::ApplyTabOrder() {
+  QWidget* previous = nullptr;
+  for (const char* name : TabOrder()) {
+    auto* widget = findChild<QWidget*>(QLatin1String(name));
+    Q_ASSERT(widget);
+    if (previous) setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+void TUtama::RenderPicture(PictureBox* box, const QString& name) {
+  const qreal dpr = devicePixelRatioF();
+  if (dpr != pictureDpr_) {
+    pictureCache_.clear();
+    pictureDpr_ = dpr;
+  }
+  const QString key = QStringLiteral("%1/%2/%3/%4x%5")
+                          .arg(name)
+                          .arg(box->Keyed())
+                          .arg(box->Stretched())
+                          .arg(box->width())
+                          .arg(box->height());
+  auto found = pictureCache_.constFind(key);
+  if (found == pictureCache_.constEnd()) {
+    QPixmap pixmap = LoadPicture(name, dpr);
+    if (box->Stretched() && !pixmap.isNull()) {
+      pixmap = pixmap.scaled((QSizeF(box->size()) * dpr).toSize(), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+      pixmap.setDevicePixelRatio(dpr);
+    }
+    if (box->Keyed()) pixmap = KeyOutGround(pixmap);
+    found = pictureCache_.insert(key, pixmap);
+  }
+  box->SetPicture(name, *found);
+}
+
+void TUtama::RenderPictures() {
+  if (devicePixelRatioF() == pictureDpr_) return;
+  for (PictureBox* box : findChildren<PictureBox*>()) {
+    if (!box->PictureName().isEmpty()) RenderPicture(box, box->PictureName());
+  }
+}
+
+void TUtama::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Pictures are rendered for the pixel density of the screen the window is on.
+  RenderPictures();
+  if (QWindow* window = windowHandle()) {
+    connect(window, &QWindow::screenChanged, this, &TUtama::RenderPictures, Qt::UniqueConnection);
+  }
+}
+
+void TUtama::CentreOnScreen() {
+  const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!where) return;
+  const QRect area = where->availableGeometry();
+  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
