@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Shows on a real X server what the offscreen platform cannot: the main window is heart-shaped.
+# Outside the heart and its two beads nothing of the window is painted, the pointer there is over
+# whatever lies behind, and clicks there do not reach the program. Checked at 1x and 2x scale.
+#
+# Usage: xvfb_mask_check.sh path/to/kalandra-amorine
+# Exits 77 (skipped) when Xvfb, xdotool, ImageMagick or python3 are missing.
+set -euo pipefail
+
+program=${1:?usage: $0 path/to/kalandra-amorine}
+for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert python3; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A black root window: whatever the window does not paint shows black.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+# Waits until the program's window is mapped and prints its id.
+find_window() {
+  for _ in $(seq 200); do
+    local id
+    id=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    if ! kill -0 "$app_pid" 2>/dev/null; then return 1; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+status=0
+for scale in 1 2; do
+  echo "== scale $scale"
+  QT_SCALE_FACTOR=$scale "$program" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  if ! window=$(find_window); then
+    echo "FAIL: no window appeared"
+    cat "$work/app.log"
+    exit 1
+  fi
+  sleep 0.5  # let the first paint land
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  left=$X top=$Y width=$WIDTH height=$HEIGHT
+  echo "window $window at $left,$top size ${width}x$height"
+
+  # Pixels: unpainted outside the shape, painted inside it.
+  /usr/bin/import -window root "$work/root.png"
+  /usr/bin/convert "$work/root.png" -crop "${width}x${height}+${left}+${top}" +repage \
+    -depth 8 "$work/window.ppm"
+  python3 "$here/xvfb_mask_pixels.py" "$work/window.ppm" "$scale" || status=1
+
+  # The pointer over the corners is over the root window, not over ours.
+  for corner in "2 2" "$((width - 3)) 2" "2 $((height - 3))" "$((width - 3)) $((height - 3))"; do
+    read -r cx cy <<<"$corner"
+    xdotool mousemove $((left + cx)) $((top + cy))
+    eval "$(xdotool getmouselocation --shell)"
+    if [ "$WINDOW" = "$window" ]; then
+      echo "FAIL: the pointer at $cx,$cy outside the heart is over the window"
+      status=1
+    fi
+  done
+  xdotool mousemove $((left + width / 2)) $((top + height / 2))
+  eval "$(xdotool getmouselocation --shell)"
+  if [ "$WINDOW" != "$window" ]; then
+    echo "FAIL: the pointer in the middle of the heart is not over the window"
+    status=1
+  fi
+
+  # A click on the corner of the exit label that sticks out of its bead would end the program,
+  # and a drag from a corner of the background would move the window: neither may happen.
+  xdotool mousemove $((left + 508 * scale)) $((top + 35 * scale)) click 1
+  xdotool mousemove $((left + 3 * scale)) $((top + 3 * scale)) mousedown 1
+  xdotool mousemove $((left + 60 * scale)) $((top + 60 * scale)) mouseup 1
+  sleep 0.5
+  if ! kill -0 "$app_pid" 2>/dev/null; then
+    echo "FAIL: a click outside the bead reached the exit label"
+    status=1
+  else
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [ "$X" != "$left" ] || [ "$Y" != "$top" ]; then
+      echo "FAIL: a drag outside the heart moved the window"
+      status=1
+    fi
+    # Inside the bead the same label does end the program: the check above could fail.
+    xdotool mousemove $((left + 497 * scale)) $((top + 22 * scale)) click 1
+    for _ in $(seq 50); do
+      kill -0 "$app_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$app_pid" 2>/dev/null; then
+      echo "FAIL: a click on the exit bead did not end the program"
+      status=1
+      kill "$app_pid"
+    fi
+  fi
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+done
+
+if [ $status -eq 0 ]; then echo "PASS"; fi
+exit $status
