@@ -1,5 +1,6 @@
 // The one timer of the window: every 25 ms, in this order, the hover time-outs of the frame
 // labels, the title marquee, the match count-up and the report progress.
+#include "count_up.h"
 #include "main_window.h"
 
 using namespace amorine;
@@ -27,10 +28,28 @@ void TUtama::ScrollTitle() {
   setWindowTitle(title.mid(1) + title.front());
 }
 
+// One count-up value per tick until the counter passes the result; the tick after shows the
+// result itself with its chart and sign captions.
 void TUtama::MatchCountUpStage() {
-  // The count-up of a match run and its result display.
+  if (!state_.MatchAnimating) return;
+  if (MatchCountUpContinues(state_.MatchResult, state_.MatchCounter)) {
+    ui_.lblHasil->setText(QString::fromStdString(OneDecimalText(state_.MatchCounter)));
+    state_.MatchCounter = AdvanceCounter(state_.MatchCounter);
+    return;
+  }
+  ShowMatchResult();
+  state_.MatchAnimating = false;
 }
 
+// 43 progress values, whatever the input, then the report.
 void TUtama::ReportProgressStage() {
-  // The progress of a personality report and its display.
+  if (!state_.ReportAnimating) return;
+  if (ReportProgressContinues(state_.ReportTarget, state_.ReportCounter)) {
+    ui_.lblGenerate->setText(QString::fromStdString(ProgressText(state_.ReportCounter)));
+    ui_.indikator->resize(ProgressWidth(state_.ReportCounter), ui_.indikator->height());
+    state_.ReportCounter = AdvanceCounter(state_.ReportCounter);
+    return;
+  }
+  ShowReport();
+  state_.ReportAnimating = false;
 }

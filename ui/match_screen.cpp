@@ -47,37 +47,45 @@ constexpr std::array<const char*, 9> kAspectHintPrefixes{
     "Tingkat Kesabaran = ", "Faktor Emosi = ",   "Keterbukaan = ",
 };
 
-// Routes the focus changes of one input to its enter and exit handlers. The focus passing to a
-// drop-down calendar or to another window (a message box, another program) is no change of field
-// and does not count.
-class FocusRouter : public QObject {
+// Calls back whenever the field with the focus may have changed: on the focus events of the
+// watched inputs (a date box keeps the focus in its inner text field) and when the window becomes
+// active, since focus set while it was inactive is announced only to the field that regains it.
+class FocusWatcher : public QObject {
  public:
-  FocusRouter(QWidget* input, std::function<void()> enter, std::function<void()> exit)
-      : QObject(input), enter_(std::move(enter)), exit_(std::move(exit)) {
-    input->installEventFilter(this);
-    // A date box keeps the focus in its inner text field, which gets the focus events.
-    for (QLineEdit* inner : input->findChildren<QLineEdit*>()) inner->installEventFilter(this);
+  FocusWatcher(std::function<void()> changed, QObject* parent)
+      : QObject(parent), changed_(std::move(changed)) {}
+
+  void Watch(QObject* object) {
+    object->installEventFilter(this);
+    for (QLineEdit* inner : object->findChildren<QLineEdit*>()) inner->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-        (event->type() == QEvent::FocusIn ? enter_ : exit_)();
-      }
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::WindowActivate) {
+      changed_();
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  std::function<void()> enter_;
-  std::function<void()> exit_;
+  std::function<void()> changed_;
 };
 
 }  // namespace
 
 void TUtama::WireMatchScreen() {
+  // A run holds the window disabled for a few seconds. It keeps its looks meanwhile rather than
+  // greying out the saying, the dates and the progress text.
+  QPalette pal = palette();
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto colorRole = static_cast<QPalette::ColorRole>(role);
+    if (colorRole == QPalette::NoRole) continue;
+    pal.setBrush(QPalette::Disabled, colorRole, pal.brush(QPalette::Active, colorRole));
+  }
+  setPalette(pal);
+
   for (QLineEdit* box : {ui_.txtNama1a, ui_.txtNama1b, ui_.txtNama2a, ui_.txtNama2b}) {
     connect(box, &QLineEdit::textChanged, this, [this] { txtNama1aChange(); });
     WatchWesternText(box);
@@ -88,23 +96,38 @@ void TUtama::WireMatchScreen() {
     });
   }
 
+  // The window's own focus field decides, not the application's: the focus passing to a drop-down
+  // calendar or to another window (a message box, another program) is no change of field.
   struct FocusHandlers {
     QWidget* input;
     void (TUtama::*enter)();
     void (TUtama::*exit)();
   };
-  const FocusHandlers focusHandlers[] = {
+  const std::array<FocusHandlers, 6> focusHandlers{{
       {ui_.txtNama1a, &TUtama::txtNama1aEnter, &TUtama::txtNama1aExit},
       {ui_.txtNama1b, &TUtama::txtNama1bEnter, &TUtama::txtNama1bExit},
       {ui_.tglLahir1, &TUtama::tglLahir1Enter, &TUtama::tglLahir1Exit},
       {ui_.txtNama2a, &TUtama::txtNama2aEnter, &TUtama::txtNama2aExit},
       {ui_.txtNama2b, &TUtama::txtNama2bEnter, &TUtama::txtNama2bExit},
       {ui_.tglLahir2, &TUtama::tglLahir2Enter, &TUtama::tglLahir2Exit},
-  };
-  for (const FocusHandlers& h : focusHandlers) {
-    new FocusRouter(
-        h.input, [this, h] { (this->*h.enter)(); }, [this, h] { (this->*h.exit)(); });
-  }
+  }};
+  auto* watcher = new FocusWatcher(
+      [this, focusHandlers] {
+        // Exits first: the two columns share their captions.
+        const QWidget* focused = focusWidget();
+        const FocusHandlers* entered = nullptr;
+        for (const FocusHandlers& h : focusHandlers) {
+          if (focused != nullptr && (focused == h.input || h.input->isAncestorOf(focused))) {
+            entered = &h;
+          } else {
+            (this->*h.exit)();
+          }
+        }
+        if (entered != nullptr) (this->*entered->enter)();
+      },
+      this);
+  for (const FocusHandlers& h : focusHandlers) watcher->Watch(h.input);
+  installEventFilter(watcher);
 
   MouseHandlers& heart = ui_.imgHeart->Handlers();
   heart.down = [this](const MouseArgs& args) { imgHeartMouseDown(args); };

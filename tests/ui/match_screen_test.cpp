@@ -396,6 +396,22 @@ TEST_F(MatchScreenTest, CaptionsShowWhoseFieldHasTheFocus) {
   }
 }
 
+// Another window taking over is no change of field; a field focused meanwhile shows on return.
+TEST_F(MatchScreenTest, CaptionsFollowTheWindowsOwnFocusAcrossActivation) {
+  Find("txtNama2b")->setFocus(Qt::TabFocusReason);
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_EQ(Find<TextLabel>("lblNama2")->FontColor(), kRed);
+
+  window->ClearMatchInputs();  // focuses the first name box while the window is inactive
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_EQ(Find<TextLabel>("lblNama1")->FontColor(), kBlue);
+  EXPECT_EQ(Find<TextLabel>("lblNama2")->FontColor(), kGreen);
+}
+
 TEST_F(MatchScreenTest, TheHeartLooksPressedWhileHeldAndRunsOnTheClick) {
   auto* heart = Find<PictureBox>("imgHeart");
   const auto pressed = Find<PictureBox>("imgHeart2")->Pixmap().cacheKey();

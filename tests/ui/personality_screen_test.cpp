@@ -121,6 +121,10 @@ TEST_F(PersonalityScreenTest, TheProgressRunsFortyThreeStepsThenShowsTheReport) 
     EXPECT_TRUE(Find(name)->isVisible()) << name;
   }
   ExpectReportShown(false);
+  // The disabled window keeps its looks: the progress text is not greyed out.
+  const QPalette progressColours = Find("lblGenerate")->palette();
+  EXPECT_EQ(progressColours.color(QPalette::Disabled, QPalette::WindowText),
+            progressColours.color(QPalette::Active, QPalette::WindowText));
 
   struct Row {
     int tick;
