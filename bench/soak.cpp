@@ -1,0 +1,424 @@
+// Soak: many match runs and reports driven through the main window with random names (valid and
+// not) and random dates, the timer ticked by hand. After every run the window must be enabled
+// again and show exactly what the engine and the report builder give for what the boxes hold;
+// after a warm-up the memory must stay flat.
+//
+// Usage: soak [RUNS] [--seed N] [--growth-kib N]
+//   RUNS match runs and RUNS reports (default 10000 each); the seed is random unless given and is
+//   printed either way; the run fails when resident memory grows by more than --growth-kib
+//   (default 4096) between the end of the warm-up and the end.
+// Exit status 0 when every check held.
+#include <malloc.h>
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "count_up.h"
+#include "credits_dialog.h"
+#include "fonts.h"
+#include "main_window.h"
+#include "match.h"
+#include "report.h"
+#include "western_text.h"
+#include "widgets.h"
+#include "window_driver.h"
+#include "zodiac.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+namespace {
+
+using amorine::bench::CurrentMemory;
+using amorine::bench::Memory;
+using amorine::bench::WindowDriver;
+
+constexpr std::array<const char*, 9> kBars{"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
+                                           "Shape6", "Shape7", "Shape8", "Shape9"};
+constexpr std::array<const char*, 9> kLetters{"lblMusik",      "lblPergaulan", "lblKedewasaan",
+                                              "lblKecerdasan", "lblHobi",      "lblLingkungan",
+                                              "lblKesabaran",  "lblEmosi",     "lblKeterbukaan"};
+
+struct Counts {
+  long matchRuns = 0;
+  long matchRefused = 0;
+  long reports = 0;
+  long reportsRefused = 0;
+  long credits = 0;
+  long ticks = 0;
+  long failures = 0;
+};
+
+// Random names: mostly plain letters and blanks, with every kind of awkward character mixed in,
+// entered in pieces of random size. The lengths reach past both box limits.
+class NameSource {
+ public:
+  explicit NameSource(std::mt19937_64& random) : random_(random) {}
+
+  QString Next() {
+    const int length = Pick(0, 10) == 0 ? Pick(0, 3) : Pick(0, 48);
+    QString name;
+    for (int i = 0; i < length; ++i) name += Character();
+    return name;
+  }
+
+  int Piece() { return Pick(0, 1) == 0 ? 1 : Pick(2, 60); }
+
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+ private:
+  QString Character() {
+    static const char16_t* const kWestern = u"ÀÉÍÑÖØÜßàéíñöøüÿ€‘’“”Šš¡¿";
+    static const char16_t* const kNearest = u"ŁłőŐşŞțĐđǘĕŻżĳﬁＡ";
+    static const char16_t* const kControls = u"\t\r\n\u0001\u001B\u007F\u0085\u200D\u200F\u202E";
+    static const char16_t* const kMarks = u"\u0301\u0308\u0336\u035B";
+    static const char16_t* const kSpaces = u"\u00A0\u2003\u3000";
+    static const char32_t kRefused[] = {U'\U0001F600', U'\U0001F468', U'王', U'ש', U'م', U'Ж'};
+    const int kind = Pick(0, 999) / 10;
+    const auto from = [this](const char16_t* set) {
+      const auto size = static_cast<int>(std::char_traits<char16_t>::length(set));
+      return QString(QChar(set[Pick(0, size - 1)]));
+    };
+    if (kind < 70) {
+      const int letter = Pick(0, 51);
+      return QString(QChar(letter < 26 ? 'a' + letter : 'A' + letter - 26));
+    }
+    if (kind < 80) return QStringLiteral(" ");
+    if (kind < 86) return from(kWestern);
+    if (kind < 90) return from(kNearest);
+    if (kind < 93) return from(kMarks);
+    if (kind < 96) return from(kControls);
+    if (kind < 99) return from(kSpaces);
+    if (Pick(0, 9) != 0) return QStringLiteral("a");
+    const char32_t c = kRefused[Pick(0, static_cast<int>(std::size(kRefused)) - 1)];
+    return QString::fromUcs4(&c, 1);
+  }
+
+  std::mt19937_64& random_;
+};
+
+class Soak {
+ public:
+  Soak(TUtama& window, TfrmEaster& credits, std::uint64_t seed)
+      : window_(window), credits_(credits), driver_(window), random_(seed), names_(random_) {
+    window_.ShowMessage = [this](const QString&, const QString&) { ++messages_; };
+    window_.Terminate = [] {};
+  }
+
+  const Counts& counts() const { return counts_; }
+
+  // One block of match runs or reports on the screen it belongs to.
+  void MatchBlock(long runs) {
+    driver_.EnterScreen(2);
+    for (long i = 0; i < runs; ++i) MatchRun();
+  }
+  void ReportBlock(long runs) {
+    driver_.EnterScreen(1);
+    for (long i = 0; i < runs; ++i) ReportRun();
+  }
+
+  int Pick(int low, int high) { return names_.Pick(low, high); }
+
+ private:
+  void Fail(const char* what, const std::string& detail = {}) {
+    if (++counts_.failures <= 20) std::fprintf(stderr, "FAIL: %s %s\n", what, detail.c_str());
+  }
+  void Check(bool ok, const char* what, const std::string& detail = {}) {
+    if (!ok) Fail(what, detail);
+  }
+
+  QDate RandomDate() {
+    switch (Pick(0, 19)) {
+      case 0:
+        return QDate(100, 1, 1);
+      case 1:
+        return QDate(9999, 12, 31);
+      default:
+        return QDate(100, 1, 1).addDays(
+            Pick(0, static_cast<int>(QDate(100, 1, 1).daysTo(QDate(9999, 12, 31)))));
+    }
+  }
+
+  // A name box afterwards holds only what the Western set has, within its length, so that what
+  // the engine sees is the box's text one byte a character.
+  std::string CheckedBytes(const char* name) {
+    auto* box = driver_.Find<QLineEdit>(name);
+    const QString text = box->text();
+    const std::string bytes = amorine::ToWesternBytes(text);
+    Check(text.size() <= box->maxLength(), "box longer than its limit", name);
+    Check(!amorine::FitToWestern(text).changed, "box holds a character outside the set", name);
+    Check(static_cast<qsizetype>(bytes.size()) == text.size(), "bytes differ from the box", name);
+    return bytes;
+  }
+
+  void EnterNames(std::initializer_list<const char*> boxes) {
+    for (const char* box : boxes) {
+      if (Pick(0, 3) == 0) continue;  // keep what the last run had
+      driver_.EnterName(box, names_.Next(), names_.Piece());
+    }
+  }
+
+  static amorine::Date EngineDate(const QDate& date) {
+    return {static_cast<std::uint16_t>(date.year()), static_cast<std::uint16_t>(date.month()),
+            static_cast<std::uint16_t>(date.day())};
+  }
+
+  static QString SignCaption(const QDate& date, const char* suffix) {
+    const std::int32_t sign = amorine::SignOfDay(amorine::DayOfYear(
+        static_cast<std::uint16_t>(date.day()), static_cast<std::uint16_t>(date.month())));
+    return QString::fromLatin1(amorine::SignName(sign)) + QLatin1String(suffix);
+  }
+
+  bool RefusedIfShort(std::initializer_list<const std::string*> names, const bool& animating) {
+    bool shortName = false;
+    for (const std::string* name : names) shortName = shortName || name->size() < 3;
+    if (!shortName) {
+      Check(messages_ == 0, "message box for valid names");
+      Check(animating, "no run for valid names");
+      return false;
+    }
+    Check(messages_ == 1, "no message box for a short name");
+    Check(!animating, "a run started with a short name");
+    Check(window_.isEnabled(), "window disabled after the message");
+    return true;
+  }
+
+  void MatchRun() {
+    EnterNames({"txtNama1a", "txtNama1b", "txtNama2a", "txtNama2b"});
+    if (Pick(0, 2) == 0) driver_.SetDate("tglLahir1", RandomDate());
+    if (Pick(0, 2) == 0) driver_.SetDate("tglLahir2", RandomDate());
+    const std::string full1 = CheckedBytes("txtNama1a");
+    const std::string nick1 = CheckedBytes("txtNama1b");
+    const std::string full2 = CheckedBytes("txtNama2a");
+    const std::string nick2 = CheckedBytes("txtNama2b");
+    const QDate date1 = driver_.Find<QDateEdit>("tglLahir1")->date();
+    const QDate date2 = driver_.Find<QDateEdit>("tglLahir2")->date();
+
+    messages_ = 0;
+    driver_.Click("imgHeart");
+    const amorine::MainWindowState& state = window_.State();
+    if (RefusedIfShort({&full1, &nick1, &full2, &nick2}, state.MatchAnimating)) {
+      ++counts_.matchRefused;
+      return;
+    }
+    Check(!window_.isEnabled(), "window enabled while counting up");
+    const int ticks = driver_.TickMatchToEnd(Pick(1, 16));
+    counts_.ticks += ticks;
+    ++counts_.matchRuns;
+
+    amorine::AspectScores aspects{};
+    const std::int32_t score = amorine::ComputeMatch(full1, nick1, EngineDate(date1), full2, nick2,
+                                                     EngineDate(date2), aspects);
+    Check(!state.MatchAnimating, "count-up never ended");
+    Check(window_.isEnabled(), "window not enabled after the count-up");
+    Check(state.MatchResult == score, "match result", std::to_string(state.MatchResult));
+    Check(state.AspectScores == aspects, "aspect scores");
+    // One value per 0.47 % up to the result, then the result itself.
+    const long expectedTicks = score < 0 ? 2 : static_cast<long>(score / 4.7) + 2;
+    Check(ticks >= expectedTicks - 1 && ticks <= expectedTicks + 1, "count-up length",
+          std::to_string(ticks) + " for " + std::to_string(score));
+    Check(driver_.Find<QLabel>("lblHasil")->text() ==
+              QString::fromStdString(amorine::MatchResultText(score)),
+          "result caption");
+    Check(driver_.Find("shpTampilan")->isVisible(), "chart hidden");
+    for (std::size_t n = 0; n < kBars.size(); ++n) {
+      const QWidget* bar = driver_.Find(kBars[n]);
+      const auto height = static_cast<int>(aspects[n] * 4 / 100);
+      Check(bar->height() == height && bar->y() == 49 - height, "bar size", kBars[n]);
+      const QString hint = driver_.Find(kLetters[n])->toolTip();
+      Check(hint.endsWith(QString::number(aspects[n] / 10) + QStringLiteral(" %")), "hint",
+            hint.toStdString());
+      Check(bar->toolTip() == hint, "bar hint differs from its letter's");
+    }
+    Check(driver_.Find<QLabel>("lblBoy")->text() == SignCaption(date1, " Boy"), "boy caption");
+    Check(driver_.Find<QLabel>("lblGirl")->text() == SignCaption(date2, " Girl"), "girl caption");
+    Check(driver_.Find("lblBoy")->isVisible() && driver_.Find("lblGirl")->isVisible(),
+          "sign captions hidden");
+  }
+
+  void ReportRun() {
+    // About one report in a hundred uses the names that reveal the credits dialog.
+    const bool credits = ++reportNumber_ % 97 == 50;
+    if (credits) {
+      driver_.EnterName("txtFullName", QStringLiteral("Kalandra Amorine"));
+      driver_.EnterName("txtNickName", QStringLiteral("Tarvenko"));
+    } else {
+      EnterNames({"txtFullName", "txtNickName"});
+    }
+    if (Pick(0, 2) == 0) driver_.SetDate("dtpBirthday", RandomDate());
+    if (Pick(0, 4) == 0) driver_.Click(Pick(0, 1) == 0 ? "imgCowok" : "imgCewek");
+    const std::string full = CheckedBytes("txtFullName");
+    const std::string nick = CheckedBytes("txtNickName");
+    const QDate birthday = driver_.Find<QDateEdit>("dtpBirthday")->date();
+    const bool boy =
+        driver_.Find<amorine::Bevel>("bvlCowok")->Style() == amorine::BevelStyle::Lowered;
+
+    messages_ = 0;
+    driver_.Click("imgTunggal");
+    const amorine::MainWindowState& state = window_.State();
+    if (RefusedIfShort({&full, &nick}, state.ReportAnimating)) {
+      ++counts_.reportsRefused;
+      return;
+    }
+    const int ticks = driver_.TickReportToEnd(Pick(1, 16));
+    counts_.ticks += ticks;
+    ++counts_.reports;
+    Check(ticks == 44, "progress length", std::to_string(ticks));
+    Check(!state.ReportAnimating, "progress never ended");
+    if (credits) {
+      ++counts_.credits;
+      Check(credits_.isVisible(), "credits dialog not shown");
+      Check(!window_.isEnabled(), "window enabled beside the credits");
+      credits_.reject();
+    } else {
+      Check(!credits_.isVisible(), "credits dialog shown for other names");
+    }
+    Check(window_.isEnabled(), "window not enabled after the report");
+
+    amorine::ReportSections expected;
+    amorine::BuildPersonalityReport(full, nick, EngineDate(birthday), expected, boy,
+                                    EngineDate(window_.Today()));
+    const auto lines = [](std::initializer_list<const std::vector<std::string>*> sections) {
+      QStringList all;
+      for (const auto* section : sections) {
+        for (const std::string& line : *section) all.append(amorine::FromWesternBytes(line));
+      }
+      return all.join(QLatin1Char('\n'));
+    };
+    Check(driver_.Find<QPlainTextEdit>("txtZod")->toPlainText() ==
+              lines({&expected.SifatUmum, &expected.WarnaFavorit}),
+          "Kepribadian pane");
+    Check(driver_.Find<QPlainTextEdit>("txtHariIni")->toPlainText() ==
+              lines({&expected.Keberuntungan, &expected.Kesehatan, &expected.Keuangan,
+                     &expected.Pergaulan, &expected.LoveStory}),
+          "Hari Ini pane");
+    Check(
+        driver_.Find<QLabel>("lblZodiak")->text() == SignCaption(birthday, boy ? " Boy" : " Girl"),
+        "sign caption");
+    Check(driver_.Find<QLabel>("lblGenerate")->text() == QStringLiteral("Completed"),
+          "progress caption");
+    Check(driver_.Find("blkPersonal")->isVisible() && !driver_.Find("indikator")->isVisible(),
+          "report panes hidden");
+  }
+
+  TUtama& window_;
+  TfrmEaster& credits_;
+  WindowDriver driver_;
+  std::mt19937_64 random_;
+  NameSource names_;
+  Counts counts_;
+  int messages_ = 0;
+  long reportNumber_ = 0;
+};
+
+long HeapKiB() {
+  return static_cast<long>(mallinfo2().uordblks / 1024);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  long runs = 10000;
+  std::uint64_t seed = std::random_device{}();
+  long growthLimitKiB = 4096;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+      seed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (std::strcmp(argv[i], "--growth-kib") == 0 && i + 1 < argc) {
+      growthLimitKiB = std::strtol(argv[++i], nullptr, 10);
+    } else if (argv[i][0] != '-') {
+      runs = std::strtol(argv[i], nullptr, 10);
+    } else {
+      std::fprintf(stderr, "usage: soak [RUNS] [--seed N] [--growth-kib N]\n");
+      return 2;
+    }
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+  QApplication app(argc, argv);
+  amorine::InstallFontSubstitutions();
+  TUtama window;
+  TfrmEaster credits(&window);
+  window.SetCreditsDialog(&credits);
+  window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+  const QDate today = QDate::currentDate();  // fixed, so a run across midnight stays consistent
+  window.Today = [today] { return today; };
+  amorine::bench::ShowAndWait(window);
+
+  std::printf("soak: %ld match runs and %ld reports, seed %llu%s\n", runs, runs,
+              static_cast<unsigned long long>(seed), kSanitized ? " (sanitized build)" : "");
+  Soak soak(window, credits, seed);
+  const auto start = std::chrono::steady_clock::now();
+  const long warmUp = std::max(runs / 10, std::min(runs, 100L));
+  long matchDone = 0;
+  long reportDone = 0;
+  Memory atWarmUp{};
+  long heapAtWarmUp = 0;
+  long peakRss = 0;
+  long nextReport = 0;
+  // Blocks of random length on alternating screens, so both screens are entered and left often.
+  while (matchDone < runs || reportDone < runs) {
+    const long block = soak.Pick(1, 40);
+    const long matches = std::min(block, runs - matchDone);
+    const long reports = std::min(block, runs - reportDone);
+    if (matches > 0) soak.MatchBlock(matches);
+    if (reports > 0) soak.ReportBlock(reports);
+    matchDone += matches;
+    reportDone += reports;
+    WindowDriver::Settle();
+    const Memory now = CurrentMemory();
+    peakRss = std::max(peakRss, now.rssKiB);
+    if (atWarmUp.rssKiB == 0 && matchDone >= warmUp && reportDone >= warmUp) {
+      atWarmUp = now;
+      heapAtWarmUp = HeapKiB();
+      std::printf("  warm-up done after %ld + %ld runs: RSS %ld KiB, PSS %ld KiB, heap %ld KiB\n",
+                  matchDone, reportDone, now.rssKiB, now.pssKiB, heapAtWarmUp);
+    }
+    if (matchDone >= nextReport) {
+      std::printf("  %6ld + %6ld runs  RSS %6ld KiB  heap %6ld KiB  failures %ld\n", matchDone,
+                  reportDone, now.rssKiB, HeapKiB(), soak.counts().failures);
+      std::fflush(stdout);
+      nextReport += std::max(runs / 10, 1L);
+    }
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const Memory end = CurrentMemory();
+  const long heapEnd = HeapKiB();
+
+  const Counts& c = soak.counts();
+  std::printf("match runs: %ld finished, %ld refused by the message\n", c.matchRuns,
+              c.matchRefused);
+  std::printf("reports:    %ld finished, %ld refused by the message, %ld opened the credits\n",
+              c.reports, c.reportsRefused, c.credits);
+  std::printf("ticks: %ld, time %.1f s\n", c.ticks, seconds);
+  std::printf("memory after warm-up: RSS %ld KiB, PSS %ld KiB, heap %ld KiB\n", atWarmUp.rssKiB,
+              atWarmUp.pssKiB, heapAtWarmUp);
+  std::printf("memory at the end:    RSS %ld KiB, PSS %ld KiB, heap %ld KiB (peak RSS %ld KiB)\n",
+              end.rssKiB, end.pssKiB, heapEnd, peakRss);
+  const long growth = end.rssKiB - atWarmUp.rssKiB;
+  std::printf("RSS growth after warm-up: %ld KiB (limit %ld KiB%s)\n", growth, growthLimitKiB,
+              kSanitized ? ", not applied: the sanitizer's quarantine holds freed memory" : "");
+  bool ok = c.failures == 0;
+  if (!kSanitized && growth > growthLimitKiB) {
+    std::printf("FAIL: memory grew\n");
+    ok = false;
+  }
+  std::printf("checks failed: %ld\n%s\n", c.failures, ok ? "soak passed" : "soak FAILED");
+  return ok ? 0 : 1;
+}

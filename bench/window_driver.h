@@ -1,0 +1,113 @@
+#pragma once
+
+// Drives the main window in-process as a user would (inserting into the name boxes, setting the
+// dates, clicking the toolbar and the hearts) and ticks its timer by hand, for the soak and the
+// memory and speed measurements. Header-only: each program that uses it links amorine_ui and
+// Qt Test.
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "main_window.h"
+
+namespace amorine::bench {
+
+// Resident and proportional set size of this process, in KiB.
+struct Memory {
+  long rssKiB = 0;
+  long pssKiB = 0;
+};
+
+inline Memory CurrentMemory() {
+  Memory memory;
+  if (std::FILE* f = std::fopen("/proc/self/smaps_rollup", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f) != nullptr) {
+      long value = 0;
+      if (std::sscanf(line, "Rss: %ld kB", &value) == 1) memory.rssKiB = value;
+      if (std::sscanf(line, "Pss: %ld kB", &value) == 1) memory.pssKiB = value;
+    }
+    std::fclose(f);
+  }
+  return memory;
+}
+
+// Shows the window and waits until the window system has it on screen.
+inline void ShowAndWait(QWidget& window) {
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) {
+    std::fprintf(stderr, "the window never showed\n");
+    std::exit(3);
+  }
+}
+
+class WindowDriver {
+ public:
+  explicit WindowDriver(TUtama& window) : window_(window) {}
+
+  template <class T = QWidget>
+  T* Find(const char* name) const {
+    T* widget = window_.findChild<T*>(QLatin1String(name));
+    if (widget == nullptr) {
+      std::fprintf(stderr, "no control named %s\n", name);
+      std::abort();
+    }
+    return widget;
+  }
+
+  void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
+
+  // Enters a screen afresh (its inputs are reset on the way in).
+  void EnterScreen(std::uint8_t screen) {
+    const char* button = screen == 2 ? "imgTombol2" : "imgTombol1";
+    if (window_.State().ScreenMode == screen) Click(button);
+    Click(button);
+  }
+
+  // Empties the box and inserts the text in pieces, as typing or pasting bits would; each piece
+  // passes the box's length limit and validator on its own.
+  void EnterName(const char* name, const QString& text, qsizetype piece = 1 << 30) {
+    auto* box = Find<QLineEdit>(name);
+    box->clear();
+    for (qsizetype at = 0; at < text.size(); at += piece) box->insert(text.mid(at, piece));
+  }
+
+  void SetDate(const char* name, const QDate& date) { Find<QDateEdit>(name)->setDate(date); }
+
+  // Ticks until the run's flag drops, handing the event loop a turn every `paintEvery` ticks
+  // (0: never) so that the window paints what the ticks changed. Returns the ticks taken.
+  int TickToEnd(const bool& animating, int paintEvery, int limit = 1000000) {
+    int ticks = 0;
+    while (animating && ticks < limit) {
+      window_.Timer1Timer();
+      ++ticks;
+      if (paintEvery > 0 && ticks % paintEvery == 0) QApplication::processEvents();
+    }
+    return ticks;
+  }
+
+  int TickMatchToEnd(int paintEvery) {
+    return TickToEnd(window_.State().MatchAnimating, paintEvery);
+  }
+  int TickReportToEnd(int paintEvery) {
+    return TickToEnd(window_.State().ReportAnimating, paintEvery);
+  }
+
+  // Lets deferred deletions and pending paints happen.
+  static void Settle() {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+
+ private:
+  TUtama& window_;
+};
+
+}  // namespace amorine::bench
