@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -284,4 +285,8 @@ class TUtama : public QWidget {
   // Resting places of the frame labels, which move by a pixel while pressed.
   QPoint lblMinRest_;
   QPoint lblExitRest_;
+
+  // Colours the captions by the field with the focus (match_screen.cpp). Declared last so that it
+  // goes first when the window is destroyed, before the focus changes that destruction causes.
+  std::unique_ptr<QObject> focusWatcher_;
 };

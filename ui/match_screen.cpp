@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolTip>
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "count_up.h"
@@ -52,8 +53,7 @@ constexpr std::array<const char*, 9> kAspectHintPrefixes{
 // active, since focus set while it was inactive is announced only to the field that regains it.
 class FocusWatcher : public QObject {
  public:
-  FocusWatcher(std::function<void()> changed, QObject* parent)
-      : QObject(parent), changed_(std::move(changed)) {}
+  explicit FocusWatcher(std::function<void()> changed) : changed_(std::move(changed)) {}
 
   void Watch(QObject* object) {
     object->installEventFilter(this);
@@ -111,23 +111,22 @@ void TUtama::WireMatchScreen() {
       {ui_.txtNama2b, &TUtama::txtNama2bEnter, &TUtama::txtNama2bExit},
       {ui_.tglLahir2, &TUtama::tglLahir2Enter, &TUtama::tglLahir2Exit},
   }};
-  auto* watcher = new FocusWatcher(
-      [this, focusHandlers] {
-        // Exits first: the two columns share their captions.
-        const QWidget* focused = focusWidget();
-        const FocusHandlers* entered = nullptr;
-        for (const FocusHandlers& h : focusHandlers) {
-          if (focused != nullptr && (focused == h.input || h.input->isAncestorOf(focused))) {
-            entered = &h;
-          } else {
-            (this->*h.exit)();
-          }
-        }
-        if (entered != nullptr) (this->*entered->enter)();
-      },
-      this);
+  auto watcher = std::make_unique<FocusWatcher>([this, focusHandlers] {
+    // Exits first: the two columns share their captions.
+    const QWidget* focused = focusWidget();
+    const FocusHandlers* entered = nullptr;
+    for (const FocusHandlers& h : focusHandlers) {
+      if (focused != nullptr && (focused == h.input || h.input->isAncestorOf(focused))) {
+        entered = &h;
+      } else {
+        (this->*h.exit)();
+      }
+    }
+    if (entered != nullptr) (this->*entered->enter)();
+  });
   for (const FocusHandlers& h : focusHandlers) watcher->Watch(h.input);
-  installEventFilter(watcher);
+  installEventFilter(watcher.get());
+  focusWatcher_ = std::move(watcher);
 
   MouseHandlers& heart = ui_.imgHeart->Handlers();
   heart.down = [this](const MouseArgs& args) { imgHeartMouseDown(args); };
