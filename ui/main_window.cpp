@@ -87,6 +87,7 @@ TUtama::TUtama(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     ShowMessageBox(caption, text);
   };
   Terminate = [] { QCoreApplication::quit(); };
+  InstallAccessibleButtons();
   moveBySystem_ = QGuiApplication::platformName() == QLatin1String("wayland");
 
   CreateControls();

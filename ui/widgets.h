@@ -173,6 +173,10 @@ class TextPane : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
+// Lets screen readers see pictures and labels that react to a click as buttons, which they can
+// press. Call once; later calls do nothing.
+void InstallAccessibleButtons();
+
 // Draws a 1-pixel 3D frame inside `rect`: `topLeft` on the top and left edges, `bottomRight` on
 // the others.
 void DrawFrame3D(QPainter& painter, const QRect& rect, const QColor& topLeft,

@@ -1,6 +1,7 @@
 // The main window as built from its layout: places, looks, stacking, tab order, names for screen
 // readers, and the controls that must stay outside the heart.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegion>
@@ -188,6 +189,39 @@ TEST_F(MainWindowTest, ControlsAUserActsOnHaveAccessibleNames) {
     EXPECT_FALSE(accessible.isEmpty()) << name;
     EXPECT_EQ(accessible, accessible.trimmed()) << name;
   }
+}
+
+// Screen readers see the clickable pictures and labels as buttons and can press them.
+TEST_F(MainWindowTest, ClickablePicturesAreButtonsAScreenReaderCanPress) {
+  for (const char* name : {"imgTombol1", "imgTombol2", "imgTombol3", "imgTombol4", "imgTombol5",
+                           "lblMin", "lblExit", "imgHeart", "imgCowok", "lblClear"}) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Find(name));
+    ASSERT_NE(accessible, nullptr) << name;
+    EXPECT_EQ(accessible->role(), QAccessible::Button) << name;
+    ASSERT_NE(accessible->actionInterface(), nullptr) << name;
+    EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find("imgMale"))->role(), QAccessible::Graphic);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find("imgBelakang"))->role(),
+            QAccessible::Graphic);
+  QAccessibleInterface* saying = QAccessible::queryAccessibleInterface(Find("lblWise"));
+  EXPECT_EQ(saying->role(), QAccessible::StaticText);
+  EXPECT_EQ(saying->text(QAccessible::Name), Find<QLabel>("lblWise")->text());
+
+  QAccessible::queryAccessibleInterface(Find("imgTombol2"))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(window->State().ScreenMode, 2);
+  EXPECT_EQ(Find<amorine::PictureBox>("imgTombol2")->Pixmap().cacheKey(),
+            Find<amorine::PictureBox>("imgTombol2a")->Pixmap().cacheKey());
+  // Not while the window is busy with a run.
+  window->setEnabled(false);
+  QAccessible::queryAccessibleInterface(Find("imgTombol2"))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(window->State().ScreenMode, 2);
+  window->setEnabled(true);
 }
 
 TEST_F(MainWindowTest, PictureStoresAndTheFocusTargetLieWhollyOutsideTheHeart) {
