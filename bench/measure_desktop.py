@@ -5,9 +5,11 @@ Prints, for each program, the median over repeated runs of:
   start-up   wall time from launch until its window is mapped and visible
   memory     resident (RSS) and proportional (PSS) set size two seconds after start-up
   idle CPU   CPU time used over an idle period on the home screen
+  after runs RSS and PSS of the program (bench/run_memory) after --runs-per match runs and as many
+             reports driven through its window, beside the minimal window's, which runs nothing
 
 Figures only: nothing passes or fails.
-Usage: bench/measure_desktop.py BUILD_DIR [--runs N] [--idle SECONDS]
+Usage: bench/measure_desktop.py BUILD_DIR [--runs N] [--idle SECONDS] [--memory-runs N]
 """
 import argparse
 import os
@@ -70,7 +72,11 @@ def main():
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--idle", type=float, default=30.0)
     parser.add_argument("--idle-runs", type=int, default=3)
+    parser.add_argument("--memory-runs", type=int, default=3,
+                        help="repetitions of the memory-after-runs measurement (0: skip)")
+    parser.add_argument("--runs-per", type=int, default=1000)
     args = parser.parse_args()
+    run_memory = os.path.join(args.build_dir, "bench", "run_memory")
 
     programs = {
         "kalandra-amorine": os.path.join(args.build_dir, "app", "kalandra-amorine"),
@@ -112,6 +118,18 @@ def main():
             for name, p in procs.items():
                 idle[name].append(cpu_seconds(p.pid) - before[name])
                 stop(p)
+
+        # The program's own window driven through many runs in-process, then measured.
+        after = {"rss": [], "pss": []}
+        if args.memory_runs > 0 and os.access(run_memory, os.X_OK):
+            for _ in range(args.memory_runs):
+                out = subprocess.run([run_memory, str(args.runs_per)], capture_output=True,
+                                     text=True, timeout=3600, env=os.environ)
+                for line in out.stdout.splitlines():
+                    parts = line.split()
+                    if parts and parts[0] == "after-runs":
+                        after["rss"].append(int(parts[1]))
+                        after["pss"].append(int(parts[2]))
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -125,11 +143,21 @@ def main():
         ("PSS (KiB)", {n: med(v) for n, v in pss.items()}),
         (f"idle CPU {args.idle:.0f}s (ms)", {n: med(v) * 1000 for n, v in idle.items()}),
     ]
+    if after["rss"]:
+        rows.append((f"RSS {args.runs_per} runs", {"kalandra-amorine": med(after["rss"]),
+                                                   base: med(rss[base])}))
+        rows.append((f"PSS {args.runs_per} runs", {"kalandra-amorine": med(after["pss"]),
+                                                   base: med(pss[base])}))
     for label, values in rows:
         a, b = values["kalandra-amorine"], values[base]
         ratio = a / b if b else float("nan")
         print(f"{label:18}{a:18.1f}{b:18.1f}{ratio:8.2f}")
-    print(f"(medians of {args.runs} start-ups and {args.idle_runs} idle periods)")
+    print(f"(medians of {args.runs} start-ups and {args.idle_runs} idle periods", end="")
+    if after["rss"]:
+        print(f"; after {args.runs_per} match runs and {args.runs_per} reports through the window,"
+              f" median of {len(after['rss'])}; the minimal window runs nothing)")
+    else:
+        print(")")
 
 
 if __name__ == "__main__":

@@ -3,10 +3,11 @@
 // again and show exactly what the engine and the report builder give for what the boxes hold;
 // after a warm-up the memory must stay flat.
 //
-// Usage: soak [RUNS] [--seed N] [--growth-kib N]
-//   RUNS match runs and RUNS reports (default 10000 each); the seed is random unless given and is
-//   printed either way; the run fails when resident memory grows by more than --growth-kib
-//   (default 4096) between the end of the warm-up and the end.
+// Usage: soak [RUNS] [--seed N] [--growth-kib N] [--heap-growth-kib N]
+//   RUNS match runs and RUNS reports that go through (default 10000 each; attempts refused for a
+//   short name come on top); the seed is random unless given and is printed either way. Between
+//   the end of the warm-up (a tenth of the runs) and the end, resident memory may grow by at most
+//   --growth-kib (default 2048) and the heap in use by at most --heap-growth-kib (default 256).
 // Exit status 0 when every check held.
 #include <malloc.h>
 
@@ -125,11 +126,17 @@ class Soak {
   // One block of match runs or reports on the screen it belongs to.
   void MatchBlock(long runs) {
     driver_.EnterScreen(2);
-    for (long i = 0; i < runs; ++i) MatchRun();
+    for (long i = 0; i < runs; ++i) {
+      MatchRun();
+      Recover();
+    }
   }
   void ReportBlock(long runs) {
     driver_.EnterScreen(1);
-    for (long i = 0; i < runs; ++i) ReportRun();
+    for (long i = 0; i < runs; ++i) {
+      ReportRun();
+      Recover();
+    }
   }
 
   int Pick(int low, int high) { return names_.Pick(low, high); }
@@ -140,6 +147,18 @@ class Soak {
   }
   void Check(bool ok, const char* what, const std::string& detail = {}) {
     if (!ok) Fail(what, detail);
+  }
+
+  // After a failed check, puts the window back in a state where the next run can start, so that
+  // one fault is reported once rather than by every run after it.
+  void Recover() {
+    if (counts_.failures == failuresSeen_) return;
+    failuresSeen_ = counts_.failures;
+    amorine::MainWindowState& state = window_.State();
+    state.MatchAnimating = false;
+    state.ReportAnimating = false;
+    if (credits_.isVisible()) credits_.reject();
+    window_.setEnabled(true);
   }
 
   QDate RandomDate() {
@@ -280,14 +299,17 @@ class Soak {
     ++counts_.reports;
     Check(ticks == 44, "progress length", std::to_string(ticks));
     Check(!state.ReportAnimating, "progress never ended");
-    if (credits) {
+    // The names may also be left over from an earlier run.
+    const bool revealing = full == "Kalandra Amorine" && nick == "Tarvenko";
+    Check(!credits || revealing, "trigger names did not arrive whole");
+    if (revealing) {
       ++counts_.credits;
       Check(credits_.isVisible(), "credits dialog not shown");
       Check(!window_.isEnabled(), "window enabled beside the credits");
-      credits_.reject();
     } else {
       Check(!credits_.isVisible(), "credits dialog shown for other names");
     }
+    if (credits_.isVisible()) credits_.reject();  // its close path enables the window
     Check(window_.isEnabled(), "window not enabled after the report");
 
     amorine::ReportSections expected;
@@ -324,32 +346,49 @@ class Soak {
   Counts counts_;
   int messages_ = 0;
   long reportNumber_ = 0;
+  long failuresSeen_ = 0;
 };
 
+// Heap in use; the sanitizer's allocator does not report it (0).
 long HeapKiB() {
   return static_cast<long>(mallinfo2().uordblks / 1024);
 }
 
 }  // namespace
 
+// QTest warns about every click on a picture that has no use for the release (the selector, a
+// heart while the window is disabled); those would bury the figures.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("not accepted by receiving widget")) ||
+      message.startsWith(QLatin1String("This plugin does not support"))) {
+    return;
+  }
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 int main(int argc, char* argv[]) {
   long runs = 10000;
   std::uint64_t seed = std::random_device{}();
-  long growthLimitKiB = 4096;
+  long growthLimitKiB = 2048;
+  long heapLimitKiB = 256;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
       seed = std::strtoull(argv[++i], nullptr, 10);
     } else if (std::strcmp(argv[i], "--growth-kib") == 0 && i + 1 < argc) {
       growthLimitKiB = std::strtol(argv[++i], nullptr, 10);
+    } else if (std::strcmp(argv[i], "--heap-growth-kib") == 0 && i + 1 < argc) {
+      heapLimitKiB = std::strtol(argv[++i], nullptr, 10);
     } else if (argv[i][0] != '-') {
       runs = std::strtol(argv[i], nullptr, 10);
     } else {
-      std::fprintf(stderr, "usage: soak [RUNS] [--seed N] [--growth-kib N]\n");
+      std::fprintf(stderr,
+                   "usage: soak [RUNS] [--seed N] [--growth-kib N] [--heap-growth-kib N]\n");
       return 2;
     }
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
+  qInstallMessageHandler(QuietHandler);
   QApplication app(argc, argv);
   amorine::InstallFontSubstitutions();
   TUtama window;
@@ -365,33 +404,33 @@ int main(int argc, char* argv[]) {
   Soak soak(window, credits, seed);
   const auto start = std::chrono::steady_clock::now();
   const long warmUp = std::max(runs / 10, std::min(runs, 100L));
-  long matchDone = 0;
-  long reportDone = 0;
   Memory atWarmUp{};
   long heapAtWarmUp = 0;
   long peakRss = 0;
   long nextReport = 0;
+  const Counts& counts = soak.counts();
   // Blocks of random length on alternating screens, so both screens are entered and left often.
-  while (matchDone < runs || reportDone < runs) {
+  // Refused attempts do not count: RUNS is the number of runs that went through.
+  while (counts.matchRuns < runs || counts.reports < runs) {
     const long block = soak.Pick(1, 40);
-    const long matches = std::min(block, runs - matchDone);
-    const long reports = std::min(block, runs - reportDone);
-    if (matches > 0) soak.MatchBlock(matches);
-    if (reports > 0) soak.ReportBlock(reports);
-    matchDone += matches;
-    reportDone += reports;
+    if (counts.matchRuns < runs) soak.MatchBlock(std::min(block, runs - counts.matchRuns));
+    if (counts.reports < runs) soak.ReportBlock(std::min(block, runs - counts.reports));
+    if (counts.matchRefused + counts.reportsRefused > 20 * runs + 1000) {
+      std::printf("FAIL: hardly any run starts\n");
+      return 1;
+    }
     WindowDriver::Settle();
     const Memory now = CurrentMemory();
     peakRss = std::max(peakRss, now.rssKiB);
-    if (atWarmUp.rssKiB == 0 && matchDone >= warmUp && reportDone >= warmUp) {
+    if (atWarmUp.rssKiB == 0 && counts.matchRuns >= warmUp && counts.reports >= warmUp) {
       atWarmUp = now;
       heapAtWarmUp = HeapKiB();
       std::printf("  warm-up done after %ld + %ld runs: RSS %ld KiB, PSS %ld KiB, heap %ld KiB\n",
-                  matchDone, reportDone, now.rssKiB, now.pssKiB, heapAtWarmUp);
+                  counts.matchRuns, counts.reports, now.rssKiB, now.pssKiB, heapAtWarmUp);
     }
-    if (matchDone >= nextReport) {
-      std::printf("  %6ld + %6ld runs  RSS %6ld KiB  heap %6ld KiB  failures %ld\n", matchDone,
-                  reportDone, now.rssKiB, HeapKiB(), soak.counts().failures);
+    if (counts.matchRuns >= nextReport) {
+      std::printf("  %6ld + %6ld runs  RSS %6ld KiB  heap %6ld KiB  failures %ld\n",
+                  counts.matchRuns, counts.reports, now.rssKiB, HeapKiB(), counts.failures);
       std::fflush(stdout);
       nextReport += std::max(runs / 10, 1L);
     }
@@ -401,7 +440,7 @@ int main(int argc, char* argv[]) {
   const Memory end = CurrentMemory();
   const long heapEnd = HeapKiB();
 
-  const Counts& c = soak.counts();
+  const Counts& c = counts;
   std::printf("match runs: %ld finished, %ld refused by the message\n", c.matchRuns,
               c.matchRefused);
   std::printf("reports:    %ld finished, %ld refused by the message, %ld opened the credits\n",
@@ -412,10 +451,12 @@ int main(int argc, char* argv[]) {
   std::printf("memory at the end:    RSS %ld KiB, PSS %ld KiB, heap %ld KiB (peak RSS %ld KiB)\n",
               end.rssKiB, end.pssKiB, heapEnd, peakRss);
   const long growth = end.rssKiB - atWarmUp.rssKiB;
-  std::printf("RSS growth after warm-up: %ld KiB (limit %ld KiB%s)\n", growth, growthLimitKiB,
-              kSanitized ? ", not applied: the sanitizer's quarantine holds freed memory" : "");
+  const long heapGrowth = heapEnd - heapAtWarmUp;
+  std::printf("growth after warm-up: RSS %ld KiB (limit %ld), heap %ld KiB (limit %ld)%s\n", growth,
+              growthLimitKiB, heapGrowth, heapLimitKiB,
+              kSanitized ? "; not applied: the sanitizer holds freed memory back" : "");
   bool ok = c.failures == 0;
-  if (!kSanitized && growth > growthLimitKiB) {
+  if (!kSanitized && (growth > growthLimitKiB || heapGrowth > heapLimitKiB)) {
     std::printf("FAIL: memory grew\n");
     ok = false;
   }

@@ -1,0 +1,232 @@
+// The cost of one Timer1Timer tick of the main window: idle on the home screen, during a match
+// count-up, during a report progress, and the two finishing ticks that fill in the results. Each
+// "+paint" variant also lets the event loop paint what the tick changed, which is what a tick
+// really costs on screen. The two heart clicks, which compute the result, are measured beside.
+//
+// Runs headless (QT_QPA_PLATFORM=offscreen unless set); under Xvfb the paints go to the X server.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+
+#include "fonts.h"
+#include "main_window.h"
+#include "window_driver.h"
+
+namespace {
+
+using amorine::bench::WindowDriver;
+using Clock = std::chrono::steady_clock;
+
+// A shown main window with its timer stopped, on the given screen, with plain valid names.
+struct Fixture {
+  explicit Fixture(std::uint8_t screen) : driver(window) {
+    window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    window.ShowMessage = [](const QString&, const QString&) {};
+    window.Today = [] { return QDate(2024, 2, 29); };
+    amorine::bench::ShowAndWait(window);
+    if (screen == 2) {
+      driver.EnterScreen(2);
+      driver.EnterName("txtNama1a", QStringLiteral("Budi Santoso"));
+      driver.EnterName("txtNama1b", QStringLiteral("Budi"));
+      driver.EnterName("txtNama2a", QStringLiteral("Sari Dewi"));
+      driver.EnterName("txtNama2b", QStringLiteral("Sari"));
+      driver.SetDate("tglLahir1", QDate(1980, 8, 17));
+      driver.SetDate("tglLahir2", QDate(1982, 3, 5));
+    } else if (screen == 1) {
+      driver.EnterScreen(1);
+      driver.EnterName("txtFullName", QStringLiteral("Budi Santoso"));
+      driver.EnterName("txtNickName", QStringLiteral("Budi"));
+      driver.SetDate("dtpBirthday", QDate(1980, 8, 17));
+    }
+    WindowDriver::Settle();
+  }
+
+  TUtama window;
+  WindowDriver driver;
+};
+
+// Times `body` alone, preparing each iteration with `prepare` outside the clock.
+template <class Prepare, class Body>
+void Manual(benchmark::State& state, Prepare prepare, Body body) {
+  for (auto _ : state) {
+    prepare();
+    const auto start = Clock::now();
+    body();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+
+void Paint(bool paint) {
+  if (paint) QApplication::processEvents();
+}
+
+void BM_TickIdleHome(benchmark::State& state) {
+  Fixture f(0);
+  const bool paint = state.range(0) != 0;
+  Manual(
+      state, [] {},
+      [&] {
+        f.window.Timer1Timer();
+        Paint(paint);
+      });
+}
+
+// A count-up of 73.4 %, restarted before it would finish, so every tick shows a value.
+void BM_TickMatchCountUp(benchmark::State& state) {
+  Fixture f(2);
+  const bool paint = state.range(0) != 0;
+  f.driver.Click("imgHeart");
+  amorine::MainWindowState& s = f.window.State();
+  s.MatchResult = 734;
+  Manual(
+      state,
+      [&] {
+        if (s.MatchCounter > 73.0) s.MatchCounter = 0.0;
+      },
+      [&] {
+        f.window.Timer1Timer();
+        Paint(paint);
+      });
+}
+
+void BM_TickReportProgress(benchmark::State& state) {
+  Fixture f(1);
+  const bool paint = state.range(0) != 0;
+  f.driver.Click("imgTunggal");
+  amorine::MainWindowState& s = f.window.State();
+  Manual(
+      state,
+      [&] {
+        if (s.ReportCounter > 19.5) s.ReportCounter = 0.0;
+      },
+      [&] {
+        f.window.Timer1Timer();
+        Paint(paint);
+      });
+}
+
+// The tick that shows the match result: text, nine bars and hints, chart, sign captions, focus.
+void BM_TickMatchFinish(benchmark::State& state) {
+  Fixture f(2);
+  const bool paint = state.range(0) != 0;
+  amorine::MainWindowState& s = f.window.State();
+  Manual(
+      state,
+      [&] {
+        f.driver.Click("imgHeart");
+        s.MatchCounter = static_cast<double>(s.MatchResult) / 10.0 + 0.47;
+        Paint(paint);
+      },
+      [&] {
+        f.window.Timer1Timer();
+        Paint(paint);
+      });
+}
+
+// The tick that shows the report: sign caption and both panes filled.
+void BM_TickReportFinish(benchmark::State& state) {
+  Fixture f(1);
+  const bool paint = state.range(0) != 0;
+  amorine::MainWindowState& s = f.window.State();
+  Manual(
+      state,
+      [&] {
+        f.driver.Click("imgTunggal");
+        s.ReportCounter = 20.5;
+        Paint(paint);
+      },
+      [&] {
+        f.window.Timer1Timer();
+        Paint(paint);
+      });
+}
+
+void BM_HeartClickMatch(benchmark::State& state) {
+  Fixture f(2);
+  auto* heart = f.driver.Find("imgHeart");
+  Manual(
+      state, [&] { f.window.setEnabled(true); }, [&] { QTest::mouseClick(heart, Qt::LeftButton); });
+}
+
+void BM_HeartClickReport(benchmark::State& state) {
+  Fixture f(1);
+  auto* heart = f.driver.Find("imgTunggal");
+  Manual(
+      state, [&] { f.window.setEnabled(true); }, [&] { QTest::mouseClick(heart, Qt::LeftButton); });
+}
+
+// Parts of the finishing ticks, to see where their time goes: enabling the whole window again
+// (every control hears of it), and filling the two report panes.
+void BM_PartWindowEnable(benchmark::State& state) {
+  Fixture f(1);
+  Manual(
+      state, [&] { f.window.setEnabled(false); }, [&] { f.window.setEnabled(true); });
+}
+
+void BM_PartPaneFill(benchmark::State& state) {
+  Fixture f(1);
+  f.driver.Click("imgTunggal");
+  f.driver.TickReportToEnd(0);
+  auto* zod = f.driver.Find<QPlainTextEdit>("txtZod");
+  auto* hariIni = f.driver.Find<QPlainTextEdit>("txtHariIni");
+  const QString zodText = zod->toPlainText();
+  const QString hariIniText = hariIni->toPlainText();
+  Manual(
+      state,
+      [&] {
+        zod->clear();
+        hariIni->clear();
+      },
+      [&] {
+        zod->setPlainText(zodText);
+        hariIni->setPlainText(hariIniText);
+      });
+}
+
+void Ticks(benchmark::internal::Benchmark* b) {
+  b->ArgName("paint")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  b->Repetitions(7)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_TickIdleHome)->Apply(Ticks);
+BENCHMARK(BM_TickMatchCountUp)->Apply(Ticks);
+BENCHMARK(BM_TickReportProgress)->Apply(Ticks);
+BENCHMARK(BM_TickMatchFinish)->Apply(Ticks);
+BENCHMARK(BM_TickReportFinish)->Apply(Ticks);
+BENCHMARK(BM_PartWindowEnable)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PartPaneFill)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeartClickMatch)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeartClickReport)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  amorine::InstallFontSubstitutions();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,93 @@
+// Memory of the program after start-up and after many runs: the main window and the credits
+// dialog as the program creates them, shown, with the real timer. After two seconds of the event
+// loop the resident (RSS) and proportional (PSS) set sizes are taken; then RUNS match runs and
+// RUNS reports (default 1000 each) go through the window with changing names and dates, the timer
+// ticked by hand and every tick painted; after two more seconds of the loop the sizes are taken
+// again.
+//
+// Usage: run_memory [RUNS]   (under Xvfb or any display; offscreen when none is set)
+// Prints "startup RSS PSS" and "after-runs RSS PSS" lines in KiB, which measure_desktop.py reads.
+#include <malloc.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "credits_dialog.h"
+#include "fonts.h"
+#include "main_window.h"
+#include "window_driver.h"
+
+namespace {
+
+using amorine::bench::CurrentMemory;
+using amorine::bench::Memory;
+using amorine::bench::WindowDriver;
+
+void RunLoopFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+const char* const kFirstNames[] = {"Budi", "Sari", "Ani", "Joko", "Dewi", "Rina", "Agus", "Tono"};
+const char* const kLastNames[] = {"Santoso", "Wijaya", "Lestari", "Pratama", "Kusuma", "Hidayat"};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const int runs = argc > 1 ? std::atoi(argv[1]) : 1000;
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication app(argc, argv);
+  amorine::InstallFontSubstitutions();
+  TUtama window;
+  TfrmEaster credits(&window);
+  window.SetCreditsDialog(&credits);
+  window.ShowMessage = [](const QString&, const QString&) {};
+  window.CentreOnScreen();
+  amorine::bench::ShowAndWait(window);
+  RunLoopFor(2000);
+  const Memory startup = CurrentMemory();
+  std::printf("startup %ld %ld\n", startup.rssKiB, startup.pssKiB);
+  std::fflush(stdout);
+
+  auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+  timer->stop();
+  WindowDriver driver(window);
+  const auto name = [](int i, int salt) {
+    return QString::fromLatin1(kFirstNames[(i + salt) % 8]) + QLatin1Char(' ') +
+           QString::fromLatin1(kLastNames[(i * 7 + salt) % 6]);
+  };
+  driver.EnterScreen(2);
+  for (int i = 0; i < runs; ++i) {
+    driver.EnterName("txtNama1a", name(i, 0));
+    driver.EnterName("txtNama1b", QString::fromLatin1(kFirstNames[i % 8]));
+    driver.EnterName("txtNama2a", name(i, 3));
+    driver.EnterName("txtNama2b", QString::fromLatin1(kFirstNames[(i + 3) % 8]));
+    driver.SetDate("tglLahir1", QDate(1950, 1, 1).addDays(i * 37));
+    driver.SetDate("tglLahir2", QDate(1955, 6, 1).addDays(i * 53));
+    driver.Click("imgHeart");
+    driver.TickMatchToEnd(1);
+  }
+  driver.EnterScreen(1);
+  for (int i = 0; i < runs; ++i) {
+    driver.EnterName("txtFullName", name(i, 1));
+    driver.EnterName("txtNickName", QString::fromLatin1(kFirstNames[(i + 1) % 8]));
+    driver.SetDate("dtpBirthday", QDate(1950, 1, 1).addDays(i * 41));
+    if (i % 2 == 0) driver.Click(i % 4 == 0 ? "imgCewek" : "imgCowok");
+    driver.Click("imgTunggal");
+    driver.TickReportToEnd(1);
+  }
+  WindowDriver::Settle();
+  timer->start();
+  RunLoopFor(2000);
+  const Memory after = CurrentMemory();
+  std::printf("after-runs %ld %ld\n", after.rssKiB, after.pssKiB);
+  std::printf("(%d match runs and %d reports; heap in use %zu KiB)\n", runs, runs,
+              mallinfo2().uordblks / 1024);
+  return 0;
+}
