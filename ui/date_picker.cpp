@@ -64,9 +64,39 @@ QString DatePicker::FourDigitYearFormat(const QString& format) {
   return result;
 }
 
+QString DatePicker::WithoutWeekday(const QString& format) {
+  QString result;
+  bool quoted = false;
+  bool skippingSeparator = false;
+  for (qsizetype i = 0; i < format.size();) {
+    const QChar c = format[i];
+    qsizetype run = 1;
+    while (i + run < format.size() && format[i + run] == c) ++run;
+    if (c == u'\'') {
+      if (run % 2 != 0) quoted = !quoted;  // '' is a literal quote
+    } else if (!quoted && c == u'd' && run >= 3) {
+      skippingSeparator = true;
+      i += run;
+      continue;
+    } else if (skippingSeparator && !quoted && !c.isLetter()) {
+      i += run;
+      continue;
+    }
+    skippingSeparator = false;
+    result += format.mid(i, run);
+    i += run;
+  }
+  // A weekday at the end leaves its separator behind.
+  while (!result.isEmpty() && (result.back() == u' ' || result.back() == u',')) result.chop(1);
+  return result;
+}
+
 void DatePicker::ApplyLocale() {
-  const QString format = FourDigitYearFormat(
-      locale().dateFormat(style_ == DateStyle::Short ? QLocale::ShortFormat : QLocale::LongFormat));
+  // A birth date needs no weekday, and without it the long date fits its box.
+  const QString format =
+      style_ == DateStyle::Short
+          ? FourDigitYearFormat(locale().dateFormat(QLocale::ShortFormat))
+          : FourDigitYearFormat(WithoutWeekday(locale().dateFormat(QLocale::LongFormat)));
   sections_.clear();
   bool quoted = false;
   for (qsizetype i = 0; i < format.size();) {

@@ -29,6 +29,8 @@ class DatePicker : public QDateEdit {
 
   // `format` with its year section, whatever its length, written with four digits.
   static QString FourDigitYearFormat(const QString& format);
+  // The format without its weekday and the separator that follows it.
+  static QString WithoutWeekday(const QString& format);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -47,8 +47,8 @@ TEST_F(DatePickerTest, FormatsFollowTheLocaleWithFourDigitYears) {
       {"en_US", DateStyle::Short, "M/d/yyyy"},
       {"id_ID", DateStyle::Short, "dd/MM/yyyy"},
       {"de_DE", DateStyle::Short, "dd.MM.yyyy"},
-      {"en_US", DateStyle::Long, "dddd, MMMM d, yyyy"},
-      {"id_ID", DateStyle::Long, "dddd, dd MMMM yyyy"},
+      {"en_US", DateStyle::Long, "MMMM d, yyyy"},
+      {"id_ID", DateStyle::Long, "dd MMMM yyyy"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.locale);
@@ -57,6 +57,9 @@ TEST_F(DatePickerTest, FormatsFollowTheLocaleWithFourDigitYears) {
   EXPECT_EQ(DatePicker::FourDigitYearFormat("yy-MM-dd"), "yyyy-MM-dd");
   EXPECT_EQ(DatePicker::FourDigitYearFormat("d 'of yy' MMM yy"), "d 'of yy' MMM yyyy");
   EXPECT_EQ(DatePicker::FourDigitYearFormat("yyyy/M/d"), "yyyy/M/d");
+  EXPECT_EQ(DatePicker::WithoutWeekday("dddd, d. MMMM yyyy"), "d. MMMM yyyy");
+  EXPECT_EQ(DatePicker::WithoutWeekday("d MMMM yyyy, ddd"), "d MMMM yyyy");
+  EXPECT_EQ(DatePicker::WithoutWeekday("'dddd' dd MMM yyyy"), "'dddd' dd MMM yyyy");
 }
 
 TEST_F(DatePickerTest, RangeFromYear100To9999) {
