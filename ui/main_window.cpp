@@ -109,7 +109,12 @@ TUtama::TUtama(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   Timer1->start();
 }
 
-TUtama::~TUtama() = default;
+TUtama::~TUtama() {
+  // Leave the screen while the window is still whole: hiding moves the focus, and the focus
+  // handlers use the whole window, which the base destructor no longer is.
+  Timer1->stop();
+  hide();
+}
 
 void TUtama::FormCreate() {
   state_.Dragging = false;
