@@ -59,6 +59,8 @@ void TUtama::imgBelakangMouseMove(const MouseArgs& args) {
         systemMoveStarted_ = windowHandle()->startSystemMove();
       }
       moved = systemMoveStarted_;
+      // The compositor holds the pointer until the release, which it keeps to itself.
+      if (moved) state_.Dragging = false;
     }
     if (!moved) {
       // The window follows the pointer, so the start point stays under it for the whole drag.

@@ -73,6 +73,18 @@ QPixmap KeyOutGround(const QPixmap& pixmap) {
   return keyed;
 }
 
+// Only the heart keeps its colour; everything around it becomes transparent.
+QPixmap ClipToHeart(const QPixmap& pixmap) {
+  QPixmap clipped(pixmap.size());
+  clipped.setDevicePixelRatio(pixmap.devicePixelRatio());
+  clipped.fill(Qt::transparent);
+  QPainter painter(&clipped);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setClipPath(HeartPath());
+  painter.drawPixmap(0, 0, pixmap);
+  return clipped;
+}
+
 }  // namespace
 
 TUtama::TUtama(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
@@ -89,9 +101,14 @@ TUtama::TUtama(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   Terminate = [] { QCoreApplication::quit(); };
   InstallAccessibleButtons();
   moveBySystem_ = QGuiApplication::platformName() == QLatin1String("wayland");
+  // Wayland gives a window no shape: there the mask limits input only, so the window is painted
+  // translucent and only the heart gets colour.
+  paintsOwnShape_ = moveBySystem_;
+  if (paintsOwnShape_) setAttribute(Qt::WA_TranslucentBackground);
 
   CreateControls();
   BindControls();
+  if (paintsOwnShape_) HideOutsideHeart();
   ApplyTabOrder();
   FillAboutTexts();
   WireFrame();
@@ -366,9 +383,23 @@ void TUtama::RenderPicture(PictureBox* box, const QString& name) {
       pixmap.setDevicePixelRatio(dpr);
     }
     if (box->Keyed()) pixmap = KeyOutGround(pixmap);
+    if (paintsOwnShape_ && name == QLatin1String("background")) pixmap = ClipToHeart(pixmap);
     found = pictureCache_.insert(key, pixmap);
   }
   box->SetPicture(name, *found);
+}
+
+void TUtama::HideOutsideHeart() {
+  // The picture stores only hold pictures; hidden they still do.
+  for (PictureBox* store :
+       {ui_.imgMinExit_a, ui_.imgMinExit_b, ui_.imgTombol1a, ui_.imgTombol1b, ui_.imgTombol2a,
+        ui_.imgTombol2b, ui_.imgTombol3a, ui_.imgTombol3b, ui_.imgTombol4a, ui_.imgTombol4b,
+        ui_.imgTombol5a, ui_.imgTombol5b, ui_.imgHeart1, ui_.imgHeart2}) {
+    store->hide();
+  }
+  // The focus target must stay able to take the focus, so it paints nothing instead.
+  ui_.btnCadangan->setStyleSheet(
+      QStringLiteral("QPushButton { background: transparent; border: none; outline: none; }"));
 }
 
 void TUtama::RenderPictures() {

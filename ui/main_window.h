@@ -280,6 +280,9 @@ class TUtama : public QWidget {
   // On window systems that do not let a program place its own window, the drag is handed to the
   // compositor on its first move.
   bool moveBySystem_ = false;
+  // Whether the window paints its shape itself (translucent around the heart).
+  bool paintsOwnShape_ = false;
+  void HideOutsideHeart();
   bool systemMoveStarted_ = false;
 
   // Resting places of the frame labels, which move by a pixel while pressed.
