@@ -101,18 +101,25 @@ void TUtama::ShowScreen(std::uint8_t mode) {
   SetPickerDate(ui_.tglLahir2, today);
 }
 
+namespace {
+
+// setText, unlike clear(), also drops the box's undo history, which would otherwise grow with
+// every name entered for as long as the program runs.
+void EmptyNameBox(QLineEdit* box) { box->setText(QString()); }
+
+}  // namespace
+
 void TUtama::ClearPersonalityInputs() {
-  ui_.txtFullName->clear();
-  ui_.txtNickName->clear();
+  EmptyNameBox(ui_.txtFullName);
+  EmptyNameBox(ui_.txtNickName);
   SetPickerDate(ui_.dtpBirthday, kResetDate);
   ui_.txtFullName->setFocus();
 }
 
 void TUtama::ClearMatchInputs() {
-  ui_.txtNama1a->clear();
-  ui_.txtNama1b->clear();
-  ui_.txtNama2a->clear();
-  ui_.txtNama2b->clear();
+  for (QLineEdit* box : {ui_.txtNama1a, ui_.txtNama1b, ui_.txtNama2a, ui_.txtNama2b}) {
+    EmptyNameBox(box);
+  }
   SetPickerDate(ui_.tglLahir1, kResetDate);
   SetPickerDate(ui_.tglLahir2, kResetDate);
   ui_.txtNama1a->setFocus();

@@ -358,6 +358,8 @@ TEST_F(MatchScreenTest, ClearAllEmptiesTheNamesWhileItLooksPressed) {
 
   for (const char* name : {"txtNama1a", "txtNama1b", "txtNama2a", "txtNama2b"}) {
     EXPECT_TRUE(Find<QLineEdit>(name)->text().isEmpty()) << name;
+    // Emptied afresh: an undo history kept across resets would grow for the whole run.
+    EXPECT_FALSE(Find<QLineEdit>(name)->isUndoAvailable()) << name;
   }
   EXPECT_EQ(Find<QDateEdit>("tglLahir1")->date(), QDate(1975, 1, 1));
   EXPECT_EQ(Find<QDateEdit>("tglLahir2")->date(), QDate(1975, 1, 1));
