@@ -45,6 +45,7 @@ inline constexpr Rgb kRed = MakeRgb(255, 0, 0);
 inline constexpr Rgb kWhite = MakeRgb(255, 255, 255);
 inline constexpr Rgb kBlack = MakeRgb(0, 0, 0);
 inline constexpr Rgb kGray = MakeRgb(128, 128, 128);
+inline constexpr Rgb kDeepRose = MakeRgb(122, 15, 88);
 
 // Face, character height in pixels and style; no face means the window's own font.
 struct FontSpec {
@@ -68,6 +69,7 @@ enum ControlFlag : unsigned {
 
 // One control of the main window. Positions are in the parent's client area, at 96 pixels per
 // inch. `ink` is the text or outline colour, `paper` the fill colour; unset means inherited.
+// `halo` rings a label's letters, for light text that must stand out on the pink.
 struct ControlSpec {
   const char* name = nullptr;
   ControlKind kind = ControlKind::Label;
@@ -79,6 +81,7 @@ struct ControlSpec {
   FontSpec font;
   Rgb ink;
   Rgb paper;
+  Rgb halo;
   const char* text = "";
   const char* hint = "";
   const char* picture = nullptr;

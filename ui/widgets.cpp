@@ -4,6 +4,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+
+#include "layout_table.h"
 
 namespace amorine {
 namespace {
@@ -11,6 +15,9 @@ namespace {
 // The classic 3D frame colours of the desktop the window was designed on.
 const QColor kHighlight(255, 255, 255);
 const QColor kShadow(128, 128, 128);
+
+// Pen width of a label's halo; half of it lies outside the letters, under the fill's edge.
+constexpr qreal kHaloPen = 2.5;
 
 MouseArgs ArgsOf(const QMouseEvent& event, Qt::MouseButton button) {
   const QPoint pos = event.position().toPoint();
@@ -139,6 +146,55 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The window names each control right after making it from its layout row; a label finds its
+  // halo in that row then.
+  connect(this, &QObject::objectNameChanged, this, &TextLabel::TakeHaloFromLayout);
+}
+
+void TextLabel::TakeHaloFromLayout() {
+  for (const ControlSpec& spec : LayoutTable()) {
+    if (objectName() != QLatin1String(spec.name)) continue;
+    if (spec.halo.set) SetHaloColor(QColor(spec.halo.r, spec.halo.g, spec.halo.b));
+    return;
+  }
+}
+
+void TextLabel::SetHaloColor(const QColor& color) {
+  if (halo_ == color) return;
+  halo_ = color;
+  update();
+}
+
+void TextLabel::paintEvent(QPaintEvent* event) {
+  const QString caption = text();
+  if (!halo_.isValid() || wordWrap() || caption.isEmpty() || caption.contains(QLatin1Char('\n'))) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  // Laid out as QLabel lays out one line, so the letters stand where they would without a halo.
+  const QRectF box = contentsRect();
+  const QFontMetricsF metrics(font());
+  const qreal advance = metrics.horizontalAdvance(caption);
+  const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+  qreal x = box.left();
+  if (align & Qt::AlignHCenter) {
+    x += (box.width() - advance) / 2;
+  } else if (align & Qt::AlignRight) {
+    x += box.width() - advance;
+  }
+  qreal baseline = box.top() + metrics.ascent();
+  if (align & Qt::AlignVCenter) {
+    baseline += (box.height() - metrics.height()) / 2;
+  } else if (align & Qt::AlignBottom) {
+    baseline += box.height() - metrics.height();
+  }
+  QPainterPath letters;
+  letters.addText(QPointF(x, baseline), font(), caption);
+
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.strokePath(letters, QPen(halo_, kHaloPen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.fillPath(letters, palette().color(foregroundRole()));
 }
 
 void TextLabel::SetFontColor(const QColor& color) {

@@ -95,14 +95,24 @@ class TextLabel : public QLabel {
   QColor FontColor() const;
   void SetFillColor(const QColor& color);  // makes the label opaque
 
+  // A thin ring of this colour around each letter keeps light text readable on a light ground
+  // without a box behind it; an invalid colour (the default) draws the text plainly. The ring
+  // follows one-line text only; wrapped labels are drawn plainly.
+  void SetHaloColor(const QColor& color);
+  QColor HaloColor() const { return halo_; }
+
   MouseHandlers& Handlers() { return router_.handlers; }
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  void TakeHaloFromLayout();
+
+  QColor halo_;
   MouseRouter router_;
 };
 

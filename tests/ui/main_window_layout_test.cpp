@@ -74,6 +74,11 @@ TEST_F(MainWindowTest, LooksOfTheLayoutRows) {
   EXPECT_EQ(fontColor("lblClear"), QColor(128, 0, 128));
   EXPECT_EQ(fontColor("lblKhusus"), QColor(255, 255, 255));
   EXPECT_EQ(fontColor("lblGirl"), QColor(128, 0, 0));
+  // Yellow letters on the pink need a dark ring to be read; the other labels are plain.
+  for (const char* name : {"lblMin", "lblExit", "lblHasil", "lblPersen"}) {
+    EXPECT_EQ(Find<amorine::TextLabel>(name)->HaloColor(), QColor(122, 15, 88)) << name;
+  }
+  EXPECT_FALSE(Find<amorine::TextLabel>("lblZodiak")->HaloColor().isValid());
   EXPECT_TRUE(Find("lblClear")->autoFillBackground());
   EXPECT_EQ(Find("lblClear")->palette().color(QPalette::Window), QColor(252, 152, 223));
   EXPECT_EQ(Find("byg1a")->palette().color(QPalette::Window), QColor(64, 0, 0));

@@ -113,7 +113,6 @@ def background():
     defs += rad("sock", 0, 0, 13, [(0, "#6c1250"), (0.75, "#a3367f"), (1, "#e887c9")])
     defs += lin("ribbon", 0, 103, 0, 133, [(0, "#e255b4"), (0.45, "#c42a8e"), (1, "#9c1670")])
     defs += lin("tail", 0, 108, 0, 136, [(0, "#b0237f"), (1, "#7a0f58")])
-    defs += lin("plaque", 0, 284, 0, 312, [(0, "#8e0f68"), (0.35, "#ad1f80"), (1, "#c8399a")])
     defs += lin("petalL", 0, 0, 20, 0, [(0, "#ffffff", 0.55), (0.6, "#ffffff", 0.3), (1, "#ffffff", 0.05)])
     defs += lin("petalD", 0, 0, 20, 0, [(0, "#d9409f", 0.45), (0.6, "#e45cb4", 0.25), (1, "#f080c8", 0.05)])
     body = ""
@@ -146,7 +145,7 @@ def background():
                    f'stroke-width="0.8" fill="none"/></g>\n')
     body += petals
 
-    body += ribbon() + plaque()
+    body += ribbon()
 
     # Rim: bands of deepening pink inside the outline; what spills outside is covered white below.
     body += f'<path d="{grown}" fill="none" stroke="#f9b9e6" stroke-width="30" stroke-opacity="0.35" stroke-linejoin="round"/>\n'
@@ -185,20 +184,6 @@ def ribbon():
           '<path d="M28 130.5 L231 130.5" stroke="#6e0c4f" stroke-opacity="0.6" stroke-width="1"/>\n')
     g += ('<g fill="#ffffff" fill-opacity="0.5">'
           f'<path d="{heart_d(19.5, 118.5, 6, 5.5)}"/><path d="{heart_d(233.5, 118.5, 6, 5.5)}"/></g>\n')
-    return g
-
-
-def plaque():
-    """A sunken rose plaque where the match percentage is counted up in yellow."""
-    g = ('<path d="M214 283 L298 283 Q313 283 313 297.5 Q313 312 298 312 L214 312 Q199 312 199 297.5 '
-         'Q199 283 214 283 Z" fill="#ffd6f0" fill-opacity="0.85"/>\n')
-    g += ('<path d="M214 284 L298 284 Q312 284 312 297.5 Q312 311 298 311 L214 311 Q200 311 200 297.5 '
-          'Q200 284 214 284 Z" fill="url(#plaque)" stroke="#7a0f58" stroke-width="0.8"/>\n')
-    g += ('<path d="M205 290 Q207 286.2 214 286 L298 286 Q305 286.2 307 290" fill="none" '
-          'stroke="#4a0836" stroke-opacity="0.45" stroke-width="1.6" stroke-linecap="round"/>\n')
-    # Faint hearts keep the empty plaque from looking like a hole; the digits cover them.
-    for x in (232, 251, 270):
-        g += f'<path d="{heart_d(x, 293, 10, 9)}" fill="#ffb3e4" fill-opacity="0.22"/>\n'
     return g
 
 

@@ -1,0 +1,121 @@
+// The widget kinds' own looks: the halo around a label's letters.
+#include "widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include "fonts.h"
+
+namespace amorine {
+namespace {
+
+const QColor kGround(252, 164, 227);
+const QColor kYellow(255, 255, 0);
+const QColor kRose(122, 15, 88);
+
+bool IsYellow(QRgb p) {
+  return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 120;
+}
+
+bool IsHalo(QRgb p) {
+  return qRed(p) < 190 && qGreen(p) < 90;
+}
+
+// The smallest box around the pixels that pass `test`; empty when none does.
+template <class Test>
+QRect BoxOf(const QImage& image, Test test) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (test(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+// A label like the match percentage, on a pink ground of its own.
+class HaloLabel : public ::testing::Test {
+ protected:
+  HaloLabel() {
+    ground.resize(120, 40);
+    QPalette pal = ground.palette();
+    pal.setColor(QPalette::Window, kGround);
+    ground.setPalette(pal);
+    ground.setAutoFillBackground(true);
+    label->setGeometry(20, 6, 65, 25);
+    label->setFont(LayoutFont(QStringLiteral("Times New Roman"), 24, true));
+    label->SetFontColor(kYellow);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setText(QStringLiteral("56.1"));
+  }
+
+  QImage Shot() { return ground.grab().toImage(); }
+
+  QWidget ground;
+  TextLabel* label = new TextLabel(&ground);
+};
+
+TEST_F(HaloLabel, PlainUntilAColourIsGiven) {
+  EXPECT_FALSE(label->HaloColor().isValid());
+  EXPECT_TRUE(BoxOf(Shot(), IsHalo).isEmpty());
+  label->SetHaloColor(kRose);
+  EXPECT_EQ(label->HaloColor(), kRose);
+  EXPECT_EQ(label->FontColor(), kYellow) << "the letters keep their own colour";
+}
+
+TEST_F(HaloLabel, RingsTheLettersWhereThePlainLabelDrawsThem) {
+  const struct {
+    const char* name;
+    Qt::Alignment align;
+    const char* text;
+  } rows[] = {
+      {"centred", Qt::AlignHCenter | Qt::AlignTop, "56.1"},
+      {"left", Qt::AlignLeft | Qt::AlignTop, "0.0"},
+      {"right", Qt::AlignRight | Qt::AlignTop, "%"},
+      {"middle", Qt::AlignHCenter | Qt::AlignVCenter, "x"},
+      {"wider than the label", Qt::AlignHCenter | Qt::AlignTop, "1000.0"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    label->setAlignment(row.align);
+    label->setText(QLatin1String(row.text));
+    label->SetHaloColor(QColor());
+    const QRect plain = BoxOf(Shot(), IsYellow);
+    label->SetHaloColor(kRose);
+    const QImage shot = Shot();
+    const QRect letters = BoxOf(shot, IsYellow);
+    const QRect halo = BoxOf(shot, IsHalo);
+    ASSERT_FALSE(plain.isEmpty());
+    ASSERT_FALSE(letters.isEmpty());
+    for (const auto& [a, b] : {std::pair{plain.left(), letters.left()},
+                               {plain.right(), letters.right()},
+                               {plain.top(), letters.top()},
+                               {plain.bottom(), letters.bottom()}}) {
+      EXPECT_LE(std::abs(a - b), 1) << "letters moved: plain " << a << ", with halo " << b;
+    }
+    // A thin ring hugging the letters, clipped to the label, never a box behind them.
+    ASSERT_FALSE(halo.isEmpty());
+    EXPECT_TRUE(plain.adjusted(-3, -3, 3, 3).contains(halo));
+    EXPECT_TRUE(label->geometry().contains(halo));
+  }
+}
+
+TEST_F(HaloLabel, EmptyTextShowsNoHalo) {
+  label->SetHaloColor(kRose);
+  label->setText(QString());
+  const QImage shot = Shot();
+  EXPECT_TRUE(BoxOf(shot, [](QRgb p) { return QColor(p) != kGround; }).isEmpty());
+}
+
+TEST_F(HaloLabel, WrappedTextIsDrawnPlainly) {
+  label->setWordWrap(true);
+  label->setText(QStringLiteral("12 34"));
+  const QImage plain = Shot();
+  label->SetHaloColor(kRose);
+  EXPECT_EQ(Shot(), plain);
+}
+
+}  // namespace
+}  // namespace amorine
