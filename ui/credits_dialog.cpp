@@ -1,5 +1,6 @@
 #include "credits_dialog.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int kClientWidth = 257;
 constexpr int kClientHeight = 171;
+// Room kept free at each side of a one-line caption, so no letter touches the dialog's edge.
+constexpr qreal kSideRoom = 2;
 
 struct LabelRow {
   const char* name;
@@ -24,14 +27,34 @@ struct LabelRow {
   QColor colour;
 };
 
+// Whether one line of `text`, centred in `width` by its advance, keeps all its ink (an italic's
+// overhang included) and the side room inside.
+bool FitsWidth(const QFont& font, const QString& text, qreal width) {
+  const QFontMetricsF metrics(font);
+  const qreal left = (width - metrics.horizontalAdvance(text)) / 2;
+  const QRectF ink = metrics.boundingRect(text);
+  return left >= kSideRoom && left + ink.left() >= kSideRoom &&
+         left + ink.right() <= width - kSideRoom;
+}
+
+// A caption wider than the dialog is shrunk a pixel at a time until it fits, rather than cut at
+// both sides; one that fits keeps its size.
+QFont FittedFont(QFont font, const QString& text, qreal width) {
+  while (font.pixelSize() > 6 && !FitsWidth(font, text, width)) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  return font;
+}
+
 QLabel* MakeLabel(QWidget* parent, const LabelRow& row) {
   auto* label = new QLabel(QString::fromLatin1(row.text), parent);
   label->setObjectName(QString::fromLatin1(row.name));
   label->setGeometry(0, row.top, kClientWidth, row.height);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setWordWrap(row.wrapped);
-  label->setFont(
-      amorine::LayoutFont(QString::fromLatin1(row.face), row.pixelSize, row.bold, row.italic));
+  const QFont font =
+      amorine::LayoutFont(QString::fromLatin1(row.face), row.pixelSize, row.bold, row.italic);
+  label->setFont(row.wrapped ? font : FittedFont(font, label->text(), kClientWidth));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, row.colour);
   label->setPalette(palette);

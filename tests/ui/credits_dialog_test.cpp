@@ -4,6 +4,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -58,7 +60,10 @@ TEST_F(CreditsDialog, FrameAndLabels) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->geometry(), QRect(0, row.top, 257, row.height));
     EXPECT_EQ(label->text(), row.text);
-    EXPECT_EQ(label->font().pixelSize(), row.pixelSize);
+    // A caption too wide for the dialog is drawn smaller (see below); the others keep their size.
+    if (label != dialog.Label3) {
+      EXPECT_EQ(label->font().pixelSize(), row.pixelSize);
+    }
     EXPECT_EQ(label->font().bold(), row.bold);
     EXPECT_EQ(label->font().italic(), row.italic);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), row.colour);
@@ -70,6 +75,54 @@ TEST_F(CreditsDialog, FrameAndLabels) {
   EXPECT_EQ(dialog.Label5->font().family(), "Arial");
   EXPECT_TRUE(dialog.Label5->wordWrap());
   EXPECT_GT(dialog.Label5->geometry().bottom(), dialog.rect().bottom()) << "cut at the bottom";
+}
+
+// Where a one-line caption's letters fall when its label centres it by its advance.
+QRectF InkOf(const QLabel& label, const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const qreal left = (label.width() - metrics.horizontalAdvance(label.text())) / 2;
+  return metrics.boundingRect(label.text()).translated(left, 0);
+}
+
+bool InsideWidth(const QRectF& ink, int width) {
+  return ink.left() >= 0 && ink.right() <= width;
+}
+
+TEST_F(CreditsDialog, CaptionsFitTheDialogWidth) {
+  for (const QLabel* label : {dialog.Label1, dialog.Label2, dialog.Label3, dialog.Label4}) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    const QFontMetricsF metrics(label->font());
+    EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
+    EXPECT_TRUE(InsideWidth(InkOf(*label, label->font()), label->width()))
+        << "ink " << InkOf(*label, label->font()).left() << ".."
+        << InkOf(*label, label->font()).right();
+  }
+  // The title is shrunk, but only as far as it has to be, and keeps its style.
+  const QFont title = dialog.Label3->font();
+  EXPECT_LT(title.pixelSize(), 37);
+  QFont larger = title;
+  larger.setPixelSize(title.pixelSize() + 2);  // two pixels larger would be cut
+  EXPECT_FALSE(InsideWidth(InkOf(*dialog.Label3, larger), dialog.Label3->width()));
+  EXPECT_TRUE(title.bold());
+  EXPECT_TRUE(title.italic());
+}
+
+TEST_F(CreditsDialog, TitleIsNotCutAtTheDialogSides) {
+  // The title's pink must not reach the first or last column of the dialog.
+  const QImage shot = dialog.grab().toImage();
+  const QRect band = dialog.Label3->geometry();
+  const QColor pink(250, 135, 218);
+  int pinkPixels = 0;
+  for (int y = band.top(); y <= band.bottom(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      const QColor c(shot.pixel(x, y));
+      const bool isPink = c.red() > 180 && c.green() < c.red() - 40 && c.blue() > 140;
+      if (!isPink) continue;
+      ++pinkPixels;
+      EXPECT_TRUE(x > 0 && x < shot.width() - 1) << "at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(pinkPixels, 200) << "the title is drawn";
 }
 
 TEST_F(CreditsDialog, ClosingEnablesTheMainWindowAndOnlyHides) {
