@@ -1,9 +1,12 @@
-// The widget kinds' own looks: the halo around a label's letters.
+// The widget kinds' own looks: the halo around a label's letters, the report pane's scroll bar.
 #include "widgets.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
 #include <QWidget>
 
 #include "fonts.h"
@@ -115,6 +118,67 @@ TEST_F(HaloLabel, WrappedTextIsDrawnPlainly) {
   const QImage plain = Shot();
   label->SetHaloColor(kRose);
   EXPECT_EQ(Shot(), plain);
+}
+
+// A report pane as the Personality Analyzer shows it: 41 pixels high, more lines than fit.
+class ReportPane : public ::testing::Test {
+ protected:
+  ReportPane() {
+    pane.setGeometry(0, 0, 208, 41);
+    pane.setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 11));
+    QPalette pal = pane.palette();
+    pal.setColor(QPalette::Base, QColor(253, 172, 228));
+    pane.setPalette(pal);
+    pane.setPlainText(
+        QStringLiteral("o> Sifat Umum :\n   -> satu\n   -> dua\n   -> tiga\n"
+                       "   -> empat\n   -> lima\n   -> enam"));
+    pane.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&pane));
+  }
+
+  QScrollBar& Bar() { return *pane.verticalScrollBar(); }
+
+  TextPane pane{nullptr};
+};
+
+TEST_F(ReportPane, ScrollBarIsNarrowAndPink) {
+  ASSERT_TRUE(Bar().isVisible());
+  EXPECT_LE(Bar().width(), 12);
+  EXPECT_GE(Bar().width(), 8);
+  const QImage bar = Bar().grab().toImage();
+  int grey = 0;
+  for (int y = 0; y < bar.height(); ++y) {
+    for (int x = 0; x < bar.width(); ++x) {
+      const QColor c(bar.pixel(x, y));
+      const int spread =
+          std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+      if (spread < 24) ++grey;  // grey, white or black: the desktop's own look
+    }
+  }
+  EXPECT_EQ(grey, 0);
+  // Both arrows are drawn, one in each end button.
+  const int button = Bar().width();
+  EXPECT_FALSE(BoxOf(bar.copy(0, 0, bar.width(), button), IsHalo).isEmpty()) << "up arrow";
+  EXPECT_FALSE(BoxOf(bar.copy(0, bar.height() - button, bar.width(), button), IsHalo).isEmpty())
+      << "down arrow";
+}
+
+TEST_F(ReportPane, ArrowsScrollLineByLine) {
+  ASSERT_GT(Bar().maximum(), 0);
+  ASSERT_EQ(Bar().value(), 0);
+  const QPoint down(Bar().width() / 2, Bar().height() - 3);
+  const QPoint up(Bar().width() / 2, 3);
+  QTest::mouseClick(&Bar(), Qt::LeftButton, {}, down);
+  EXPECT_EQ(Bar().value(), 1);
+  QTest::mouseClick(&Bar(), Qt::LeftButton, {}, down);
+  EXPECT_EQ(Bar().value(), 2);
+  QTest::mouseClick(&Bar(), Qt::LeftButton, {}, up);
+  EXPECT_EQ(Bar().value(), 1);
+}
+
+TEST_F(ReportPane, ThreeLinesShowWhole) {
+  QTextCursor third(pane.document()->findBlockByNumber(2));
+  EXPECT_LE(pane.cursorRect(third).bottom(), pane.viewport()->height() - 1);
 }
 
 }  // namespace

@@ -21,4 +21,6 @@ set(AMORINE_ASSET_FILES
   assets/logo_strip.svg
   assets/sponsor.svg
   assets/app_icon.svg
+  assets/pane_arrow_up.svg
+  assets/pane_arrow_down.svg
 )

@@ -576,6 +576,13 @@ def sponsor():
     return svg(W, H, body, defs)
 
 
+def pane_arrow(down):
+    """The arrow on a report pane's scroll button: a small deep rose triangle."""
+    d = "M0.5 0.5 L7.5 0.5 L4 4.5 Z" if down else "M0.5 4.5 L7.5 4.5 L4 0.5 Z"
+    return svg(8, 5, f'<path d="{d}" fill="#7a0f58" stroke="#7a0f58" stroke-width="0.6" '
+                     f'stroke-linejoin="round"/>\n')
+
+
 def app_icon():
     defs = heart_grads("h", 16, 24, 224, 208, "#ffe0f3", "#ff6fc2", "#c8187e")
     defs += lin("rim", 0, 24, 0, 232, [(0, "#d33a9c"), (1, "#8f0f62")])
@@ -607,6 +614,7 @@ PICTURES = {
     "male": lambda: gender(False), "female": lambda: gender(True),
     "about_banner": about_banner, "logo_strip": logo_strip, "sponsor": sponsor,
     "app_icon": app_icon,
+    "pane_arrow_up": lambda: pane_arrow(False), "pane_arrow_down": lambda: pane_arrow(True),
 }
 
 if __name__ == "__main__":
