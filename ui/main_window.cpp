@@ -183,6 +183,7 @@ QWidget* TUtama::CreateControl(const ControlSpec& spec, QWidget* parent) {
       label->setWordWrap(spec.flags & kWrapped);
       if (spec.ink.set) label->SetFontColor(ToColor(spec.ink));
       if (spec.paper.set) label->SetFillColor(ToColor(spec.paper));
+      if (spec.halo.set) label->SetHaloColor(ToColor(spec.halo));
       widget = label;
       break;
     }

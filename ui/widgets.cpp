@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "layout_table.h"
 
 namespace amorine {
 namespace {
@@ -147,17 +146,6 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // The window names each control right after making it from its layout row; a label finds its
-  // halo in that row then.
-  connect(this, &QObject::objectNameChanged, this, &TextLabel::TakeHaloFromLayout);
-}
-
-void TextLabel::TakeHaloFromLayout() {
-  for (const ControlSpec& spec : LayoutTable()) {
-    if (objectName() != QLatin1String(spec.name)) continue;
-    if (spec.halo.set) SetHaloColor(QColor(spec.halo.r, spec.halo.g, spec.halo.b));
-    return;
-  }
 }
 
 void TextLabel::SetHaloColor(const QColor& color) {

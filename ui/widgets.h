@@ -110,7 +110,6 @@ class TextLabel : public QLabel {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  void TakeHaloFromLayout();
 
   QColor halo_;
   MouseRouter router_;
