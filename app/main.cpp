@@ -9,7 +9,8 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("kalandra-amorine"));
+  // Named after the installed desktop entry, so task bars on Wayland find its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("id.tarvenko.KalandraAmorine"));
   amorine::InstallFontSubstitutions();
   QApplication::setWindowIcon(QIcon(amorine::LoadPicture(QStringLiteral("app_icon"))));
 
