@@ -247,6 +247,7 @@ class TUtama : public QWidget {
   void imgTunggalMouseUp(const amorine::MouseArgs& args);
   void imgCowokMouseDown(const amorine::MouseArgs& args);
   void imgCewekMouseDown(const amorine::MouseArgs& args);
+  void SelectPerson(bool boy);  // the selector's move, shared by both pictures
   // Shared by both run buttons (match_screen.cpp): the refusal of short names, the hand-over of
   // the focus and the window while a run animates, and the notice when a name box had to change
   // what was typed to fit the Western character set.

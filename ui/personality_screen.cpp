@@ -87,22 +87,24 @@ void TUtama::imgTunggalMouseUp(const MouseArgs&) {
 // The selection lives in the two bevels alone: the lowered one frames the chosen picture, which
 // sits 2 pixels lower and further right than the other.
 void TUtama::imgCowokMouseDown(const MouseArgs&) {
-  if (ui_.bvlCowok->Style() != BevelStyle::Raised) return;
-  ui_.imgCowok->move(ui_.imgCowok->pos() + kSelectedOffset);
-  ui_.bvlCowok->SetStyle(BevelStyle::Lowered);
-  ui_.imgCewek->move(ui_.imgCewek->pos() - kSelectedOffset);
-  ui_.bvlCewek->SetStyle(BevelStyle::Raised);
-  ApplySelectorColours(true);
-  txtFullNameChange();
+  SelectPerson(true);
 }
 
 void TUtama::imgCewekMouseDown(const MouseArgs&) {
-  if (ui_.bvlCewek->Style() != BevelStyle::Raised) return;
-  ui_.imgCewek->move(ui_.imgCewek->pos() + kSelectedOffset);
-  ui_.bvlCewek->SetStyle(BevelStyle::Lowered);
-  ui_.imgCowok->move(ui_.imgCowok->pos() - kSelectedOffset);
-  ui_.bvlCowok->SetStyle(BevelStyle::Raised);
-  ApplySelectorColours(false);
+  SelectPerson(false);
+}
+
+void TUtama::SelectPerson(bool boy) {
+  Bevel* const chosenBevel = boy ? ui_.bvlCowok : ui_.bvlCewek;
+  Bevel* const otherBevel = boy ? ui_.bvlCewek : ui_.bvlCowok;
+  PictureBox* const chosen = boy ? ui_.imgCowok : ui_.imgCewek;
+  PictureBox* const other = boy ? ui_.imgCewek : ui_.imgCowok;
+  if (chosenBevel->Style() != BevelStyle::Raised) return;
+  chosen->move(chosen->pos() + kSelectedOffset);
+  chosenBevel->SetStyle(BevelStyle::Lowered);
+  other->move(other->pos() - kSelectedOffset);
+  otherBevel->SetStyle(BevelStyle::Raised);
+  ApplySelectorColours(boy);
   txtFullNameChange();
 }
 
