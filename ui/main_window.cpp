@@ -38,10 +38,10 @@ void SetColor(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
 }
 
 // Fills the edit-like controls with their field colour and gives them their text colour.
-void SetFieldColors(QWidget* widget, const ControlSpec& spec) {
-  SetColor(widget, QPalette::Base, spec.paper);
-  SetColor(widget, QPalette::Text, spec.ink);
-  SetColor(widget, QPalette::Window, spec.paper);
+void SetFieldColors(QWidget* widget, const ControlSpec& row) {
+  SetColor(widget, QPalette::Base, row.paper);
+  SetColor(widget, QPalette::Text, row.ink);
+  SetColor(widget, QPalette::Window, row.paper);
 }
 
 PanelBevel OuterBevel(unsigned flags) {
@@ -155,74 +155,74 @@ void TUtama::FormCreate() {
 
 void TUtama::CreateControls() {
   QHash<QString, QWidget*> created;
-  for (const ControlSpec& spec : LayoutTable()) {
-    QWidget* parent = spec.parent ? created.value(QLatin1String(spec.parent)) : this;
+  for (const ControlSpec& row : LayoutTable()) {
+    QWidget* parent = row.parent ? created.value(QLatin1String(row.parent)) : this;
     Q_ASSERT(parent);
-    created.insert(QLatin1String(spec.name), CreateControl(spec, parent));
+    created.insert(QLatin1String(row.name), CreateControl(row, parent));
   }
   lblMinRest_ = created.value(QStringLiteral("lblMin"))->pos();
   lblExitRest_ = created.value(QStringLiteral("lblExit"))->pos();
 }
 
-QWidget* TUtama::CreateControl(const ControlSpec& spec, QWidget* parent) {
+QWidget* TUtama::CreateControl(const ControlSpec& row, QWidget* parent) {
   QWidget* widget = nullptr;
-  switch (spec.kind) {
+  switch (row.kind) {
     case ControlKind::Picture: {
       auto* picture = new PictureBox(parent);
-      picture->SetStretched(spec.flags & kStretched);
-      picture->SetKeyed(spec.flags & kKeyed);
+      picture->SetStretched(row.flags & kStretched);
+      picture->SetKeyed(row.flags & kKeyed);
       widget = picture;
       break;
     }
     case ControlKind::Label: {
       auto* label = new TextLabel(parent);
-      label->setText(QString::fromUtf8(spec.text));
+      label->setText(QString::fromUtf8(row.text));
       Qt::Alignment align = Qt::AlignTop;
-      align |= (spec.flags & kCentred) ? Qt::AlignHCenter : Qt::AlignLeft;
+      align |= (row.flags & kCentred) ? Qt::AlignHCenter : Qt::AlignLeft;
       label->setAlignment(align);
-      label->setWordWrap(spec.flags & kWrapped);
-      if (spec.ink.set) label->SetFontColor(ToColor(spec.ink));
-      if (spec.paper.set) label->SetFillColor(ToColor(spec.paper));
-      if (spec.halo.set) label->SetHaloColor(ToColor(spec.halo));
+      label->setWordWrap(row.flags & kWrapped);
+      if (row.ink.set) label->SetFontColor(ToColor(row.ink));
+      if (row.paper.set) label->SetFillColor(ToColor(row.paper));
+      if (row.halo.set) label->SetHaloColor(ToColor(row.halo));
       widget = label;
       break;
     }
     case ControlKind::BevelBox:
     case ControlKind::BevelLine:
       widget =
-          new Bevel(spec.kind == ControlKind::BevelBox ? Bevel::Shape::Box : Bevel::Shape::Line,
-                    (spec.flags & kRaised) ? BevelStyle::Raised : BevelStyle::Lowered, parent);
+          new Bevel(row.kind == ControlKind::BevelBox ? Bevel::Shape::Box : Bevel::Shape::Line,
+                    (row.flags & kRaised) ? BevelStyle::Raised : BevelStyle::Lowered, parent);
       break;
     case ControlKind::Rect:
     case ControlKind::RoundRect:
-      widget = new ShapeBox(spec.kind == ControlKind::RoundRect, ToColor(spec.paper),
-                            ToColor(spec.ink), spec.extra, parent);
+      widget = new ShapeBox(row.kind == ControlKind::RoundRect, ToColor(row.paper),
+                            ToColor(row.ink), row.extra, parent);
       break;
     case ControlKind::Panel:
       widget =
-          new Panel(OuterBevel(spec.flags), InnerBevel(spec.flags), ToColor(spec.paper), parent);
+          new Panel(OuterBevel(row.flags), InnerBevel(row.flags), ToColor(row.paper), parent);
       break;
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(parent);
       edit->setFrame(false);
-      edit->setMaxLength(spec.extra);
+      edit->setMaxLength(row.extra);
       // Names reach the engine as Western single-byte text; the box takes only what fits.
       edit->setValidator(new WesternNameValidator(edit));
-      SetFieldColors(edit, spec);
+      SetFieldColors(edit, row);
       widget = edit;
       break;
     }
     case ControlKind::DateShort:
     case ControlKind::DateLong: {
       auto* picker = new DatePicker(
-          spec.kind == ControlKind::DateShort ? DateStyle::Short : DateStyle::Long, parent);
-      SetFieldColors(picker, spec);
+          row.kind == ControlKind::DateShort ? DateStyle::Short : DateStyle::Long, parent);
+      SetFieldColors(picker, row);
       widget = picker;
       break;
     }
     case ControlKind::TextPane: {
       auto* pane = new TextPane(parent);
-      SetFieldColors(pane, spec);
+      SetFieldColors(pane, row);
       widget = pane;
       break;
     }
@@ -233,19 +233,19 @@ QWidget* TUtama::CreateControl(const ControlSpec& spec, QWidget* parent) {
       break;
     }
   }
-  widget->setObjectName(QLatin1String(spec.name));
-  widget->setGeometry(spec.x, spec.y, spec.width, spec.height);
-  if (spec.font.face) {
-    widget->setFont(LayoutFont(QLatin1String(spec.font.face), spec.font.pixelSize, spec.font.bold,
-                               spec.font.italic));
+  widget->setObjectName(QLatin1String(row.name));
+  widget->setGeometry(row.x, row.y, row.width, row.height);
+  if (row.font.face) {
+    widget->setFont(LayoutFont(QLatin1String(row.font.face), row.font.pixelSize, row.font.bold,
+                               row.font.italic));
   }
-  const QString hint = QString::fromUtf8(spec.hint);
+  const QString hint = QString::fromUtf8(row.hint);
   if (!hint.isEmpty()) widget->setToolTip(hint);
   // A screen reader announces a control by its own name, else its hint, else its caption.
-  QString accessibleName = spec.accessibleName ? QString::fromUtf8(spec.accessibleName) : hint;
-  if (accessibleName.trimmed().isEmpty()) accessibleName = QString::fromUtf8(spec.text);
+  QString accessibleName = row.accessibleName ? QString::fromUtf8(row.accessibleName) : hint;
+  if (accessibleName.trimmed().isEmpty()) accessibleName = QString::fromUtf8(row.text);
   if (!accessibleName.trimmed().isEmpty()) widget->setAccessibleName(accessibleName.trimmed());
-  if (spec.picture) RenderPicture(static_cast<PictureBox*>(widget), QLatin1String(spec.picture));
+  if (row.picture) RenderPicture(static_cast<PictureBox*>(widget), QLatin1String(row.picture));
   return widget;
 }
 

@@ -169,7 +169,7 @@ class TUtama : public QWidget {
 
   // Construction (main_window.cpp).
   void CreateControls();
-  QWidget* CreateControl(const amorine::ControlSpec& spec, QWidget* parent);
+  QWidget* CreateControl(const amorine::ControlSpec& row, QWidget* parent);
   void BindControls();
   void ApplyTabOrder();
   void SetAccessibleNames();

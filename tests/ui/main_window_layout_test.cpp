@@ -38,27 +38,27 @@ TEST_F(MainWindowTest, Timer1RunsEvery25MillisecondsPrecisely) {
 }
 
 TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
-  for (const ControlSpec& spec : LayoutTable()) {
-    SCOPED_TRACE(spec.name);
-    QWidget* widget = Find(spec.name);
+  for (const ControlSpec& row : LayoutTable()) {
+    SCOPED_TRACE(row.name);
+    QWidget* widget = Find(row.name);
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(), QRect(spec.x, spec.y, spec.width, spec.height));
-    const QString parentName = spec.parent ? QString::fromLatin1(spec.parent) : "Utama";
+    EXPECT_EQ(widget->geometry(), QRect(row.x, row.y, row.width, row.height));
+    const QString parentName = row.parent ? QString::fromLatin1(row.parent) : "Utama";
     EXPECT_EQ(widget->parentWidget()->objectName(), parentName);
-    if (spec.font.face) {
-      EXPECT_EQ(widget->font().family(), spec.font.face);
-      EXPECT_EQ(widget->font().pixelSize(), spec.font.pixelSize);
-      EXPECT_EQ(widget->font().bold(), spec.font.bold);
-      EXPECT_EQ(widget->font().italic(), spec.font.italic);
+    if (row.font.face) {
+      EXPECT_EQ(widget->font().family(), row.font.face);
+      EXPECT_EQ(widget->font().pixelSize(), row.font.pixelSize);
+      EXPECT_EQ(widget->font().bold(), row.font.bold);
+      EXPECT_EQ(widget->font().italic(), row.font.italic);
     } else {
       EXPECT_EQ(widget->font().family(), "MS Sans Serif");
       EXPECT_EQ(widget->font().pixelSize(), 11);
     }
-    if (*spec.hint) {
-      EXPECT_EQ(widget->toolTip(), QString::fromUtf8(spec.hint));
+    if (*row.hint) {
+      EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.hint));
     }
-    if (auto* label = qobject_cast<QLabel*>(widget); label && *spec.text) {
-      EXPECT_EQ(label->text(), QString::fromUtf8(spec.text));
+    if (auto* label = qobject_cast<QLabel*>(widget); label && *row.text) {
+      EXPECT_EQ(label->text(), QString::fromUtf8(row.text));
     }
   }
 }
@@ -133,8 +133,8 @@ TEST_F(MainWindowTest, PictureButtonsAndTheirStoresShareOneRendering) {
 // A later row paints over an earlier one among the children of one parent.
 TEST_F(MainWindowTest, StackingFollowsTheLayoutOrder) {
   QHash<QString, QStringList> expected;
-  for (const ControlSpec& spec : LayoutTable()) {
-    expected[spec.parent ? QString::fromLatin1(spec.parent) : "Utama"] << spec.name;
+  for (const ControlSpec& row : LayoutTable()) {
+    expected[row.parent ? QString::fromLatin1(row.parent) : "Utama"] << row.name;
   }
   for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
     SCOPED_TRACE(it.key().toStdString());
@@ -250,9 +250,9 @@ TEST_F(MainWindowTest, AtFirstDisplayOnlyFrameToolbarAndSayingShow) {
                                  "imgTombol2a",  "imgTombol2b",  "imgTombol3a", "imgTombol3b",
                                  "imgTombol4a",  "imgTombol4b",  "imgTombol5a", "imgTombol5b",
                                  "imgHeart1",    "imgHeart2",    "btnCadangan"};
-  for (const ControlSpec& spec : LayoutTable()) {
-    if (spec.parent || outOfSight.contains(spec.name)) continue;
-    EXPECT_EQ(Find(spec.name)->isVisible(), shown.contains(spec.name)) << spec.name;
+  for (const ControlSpec& row : LayoutTable()) {
+    if (row.parent || outOfSight.contains(row.name)) continue;
+    EXPECT_EQ(Find(row.name)->isVisible(), shown.contains(row.name)) << row.name;
   }
   EXPECT_EQ(window->State().ScreenMode, 0);
 }
