@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "credits_dialog.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "window_driver.h"
@@ -38,18 +37,11 @@ const char* const kLastNames[] = {"Santoso", "Wijaya", "Lestari", "Pratama", "Ku
 
 int main(int argc, char* argv[]) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 1000;
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  amorine::bench::OffscreenUnlessDisplayed();
   QApplication app(argc, argv);
   amorine::InstallFontSubstitutions();
-  TUtama window;
-  TfrmEaster credits(&window);
-  window.SetCreditsDialog(&credits);
-  window.ShowMessage = [](const QString&, const QString&) {};
-  window.CentreOnScreen();
-  amorine::bench::ShowAndWait(window);
+  amorine::bench::ProgramWindows program;
+  TUtama& window = program.window;
   RunLoopFor(2000);
   const Memory startup = CurrentMemory();
   std::printf("startup %ld %ld\n", startup.rssKiB, startup.pssKiB);

@@ -16,7 +16,6 @@
 #include <numeric>
 #include <vector>
 
-#include "credits_dialog.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "window_driver.h"
@@ -79,18 +78,11 @@ void Print(const char* label, const Figures& f) {
 
 int main(int argc, char* argv[]) {
   const int ticks = argc > 1 ? std::atoi(argv[1]) : 400;
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  amorine::bench::OffscreenUnlessDisplayed();
   QApplication app(argc, argv);
   amorine::InstallFontSubstitutions();
-  TUtama window;
-  TfrmEaster credits(&window);
-  window.SetCreditsDialog(&credits);
-  window.ShowMessage = [](const QString&, const QString&) {};
-  window.CentreOnScreen();
-  amorine::bench::ShowAndWait(window);
+  amorine::bench::ProgramWindows program;
+  TUtama& window = program.window;
   auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
   std::printf("platform %s, timer interval %d ms, %d ticks a round\n",
               qPrintable(QGuiApplication::platformName()), timer->interval(), ticks);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "credits_dialog.h"
 #include "main_window.h"
 
 namespace amorine::bench {
@@ -47,6 +48,28 @@ inline void ShowAndWait(QWidget& window) {
     std::exit(3);
   }
 }
+
+// Without a display the measurements run offscreen; a platform the caller chose stays.
+inline void OffscreenUnlessDisplayed() {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+}
+
+// The program's two windows as it creates them, message boxes answered silently, the main
+// window shown centred and on screen.
+struct ProgramWindows {
+  TUtama window;
+  TfrmEaster credits{&window};
+
+  ProgramWindows() {
+    window.SetCreditsDialog(&credits);
+    window.ShowMessage = [](const QString&, const QString&) {};
+    window.CentreOnScreen();
+    ShowAndWait(window);
+  }
+};
 
 class WindowDriver {
  public:
