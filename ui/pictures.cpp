@@ -37,37 +37,53 @@ QSize PictureSize(const QString& name) {
   return {};
 }
 
+QImage DrawPicture(const QString& svgPath, const QSize& logical, qreal devicePixelRatio) {
+  QSvgRenderer renderer(svgPath);
+  if (!renderer.isValid() || logical.isEmpty()) return {};
+  const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+  QImage image((QSizeF(logical) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(dpr);
+  image.fill(Qt::transparent);
+  // At a fractional ratio the pixel size is rounded; fill the whole image rather than leave a
+  // transparent seam along the right or bottom edge.
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size()) / dpr));
+  return image;
+}
+
 QPixmap LoadPicture(const QString& name, qreal devicePixelRatio) {
   const QSize logical = PictureSize(name);
   if (logical.isEmpty()) return {};
   const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-
   // The window swaps pressed and released copies on every click; rendering the SVG each time
   // would be wasted work, so each picture is drawn once per pixel ratio.
   const QString key = QStringLiteral("amorine:%1@%2").arg(name).arg(dpr);
   QPixmap pixmap;
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
 
-  pixmap = QPixmap((QSizeF(logical) * dpr).toSize());
-  pixmap.setDevicePixelRatio(dpr);
-  pixmap.fill(Qt::transparent);
-  // At a fractional ratio the pixel size is rounded; fill the whole pixmap rather than leave a
-  // transparent seam along the right or bottom edge.
-  const QRectF target(QPointF(0, 0), QSizeF(pixmap.size()) / dpr);
-  QPainter painter(&pixmap);
-  QSvgRenderer renderer(QStringLiteral(":/%1.svg").arg(name));
-  if (renderer.isValid()) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, target);
+  QImage image;
+  // The largest pictures come drawn by the build for 1x and 2x screens: decoding them costs a
+  // fraction of drawing them at start-up.
+  if (dpr == 1.0 || dpr == 2.0) {
+    image.load(QStringLiteral(":/prerendered/%1@%2x.png").arg(name).arg(static_cast<int>(dpr)));
+    image.setDevicePixelRatio(dpr);
+  }
+  if (image.isNull()) image = DrawPicture(QStringLiteral(":/%1.svg").arg(name), logical, dpr);
+  if (!image.isNull()) {
+    pixmap = QPixmap::fromImage(image);
   } else {
     // A flat box with a cross: obviously not artwork, yet the layout keeps its size.
+    pixmap = QPixmap((QSizeF(logical) * dpr).toSize());
+    pixmap.setDevicePixelRatio(dpr);
+    const QRectF target(QPointF(0, 0), QSizeF(pixmap.size()) / dpr);
+    QPainter painter(&pixmap);
     painter.fillRect(target, QColor(253, 172, 228));
     painter.setPen(QColor(128, 0, 128));
     painter.drawRect(target.adjusted(0, 0, -1, -1));
     painter.drawLine(target.topLeft(), target.bottomRight());
     painter.drawLine(target.bottomLeft(), target.topRight());
   }
-  painter.end();
   QPixmapCache::insert(key, pixmap);
   return pixmap;
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <cstdlib>
+#include <string>
 #include <QImage>
 #include <QSet>
 #include <QSvgRenderer>
@@ -126,6 +128,36 @@ TEST(Pictures, BackgroundCoversTheHeartOutlineToItsEdges) {
   }
   EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::white));
   EXPECT_EQ(QColor(image.pixel(511, 459)), QColor(Qt::white));
+}
+
+// The build draws these ahead for 1x and 2x; what it embedded must be what the SVG draws now,
+// and other ratios still draw from the SVG.
+TEST(Pictures, PicturesDrawnByTheBuildMatchTheirDrawing) {
+  for (const char* name : {"background", "about_banner", "sponsor", "logo_strip"}) {
+    for (const qreal ratio : {1.0, 2.0}) {
+      SCOPED_TRACE(std::string(name) + " at " + std::to_string(ratio));
+      const QImage loaded = LoadPicture(name, ratio).toImage().convertToFormat(
+          QImage::Format_ARGB32_Premultiplied);
+      const QImage drawn =
+          DrawPicture(QStringLiteral(":/%1.svg").arg(name), PictureSize(name), ratio);
+      ASSERT_EQ(loaded.size(), drawn.size());
+      EXPECT_EQ(loaded.devicePixelRatio(), ratio);
+      int differing = 0;
+      for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+          const QRgb a = loaded.pixel(x, y);
+          const QRgb b = drawn.pixel(x, y);
+          // A PNG stores colours unpremultiplied: edge pixels may round by one step.
+          if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
+              std::abs(qBlue(a) - qBlue(b)) > 1 || std::abs(qAlpha(a) - qAlpha(b)) > 1) {
+            ++differing;
+          }
+        }
+      }
+      EXPECT_EQ(differing, 0);
+    }
+  }
+  EXPECT_EQ(LoadPicture("background", 1.5).size(), QSize(768, 690));
 }
 
 TEST(Pictures, UnknownNameGivesNoPicture) {
