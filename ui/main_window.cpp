@@ -189,9 +189,8 @@ QWidget* TUtama::CreateControl(const ControlSpec& row, QWidget* parent) {
     }
     case ControlKind::BevelBox:
     case ControlKind::BevelLine:
-      widget =
-          new Bevel(row.kind == ControlKind::BevelBox ? Bevel::Shape::Box : Bevel::Shape::Line,
-                    (row.flags & kRaised) ? BevelStyle::Raised : BevelStyle::Lowered, parent);
+      widget = new Bevel(row.kind == ControlKind::BevelBox ? Bevel::Shape::Box : Bevel::Shape::Line,
+                         (row.flags & kRaised) ? BevelStyle::Raised : BevelStyle::Lowered, parent);
       break;
     case ControlKind::Rect:
     case ControlKind::RoundRect:
@@ -199,8 +198,7 @@ QWidget* TUtama::CreateControl(const ControlSpec& row, QWidget* parent) {
                             ToColor(row.ink), row.extra, parent);
       break;
     case ControlKind::Panel:
-      widget =
-          new Panel(OuterBevel(row.flags), InnerBevel(row.flags), ToColor(row.paper), parent);
+      widget = new Panel(OuterBevel(row.flags), InnerBevel(row.flags), ToColor(row.paper), parent);
       break;
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(parent);

@@ -105,7 +105,9 @@ namespace {
 
 // setText, unlike clear(), also drops the box's undo history, which would otherwise grow with
 // every name entered for as long as the program runs.
-void EmptyNameBox(QLineEdit* box) { box->setText(QString()); }
+void EmptyNameBox(QLineEdit* box) {
+  box->setText(QString());
+}
 
 }  // namespace
 

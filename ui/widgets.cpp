@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QStyle>
 
-
 namespace amorine {
 namespace {
 

@@ -110,7 +110,6 @@ class TextLabel : public QLabel {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-
   QColor halo_;
   MouseRouter router_;
 };

@@ -44,10 +44,8 @@ TEST_F(DatePickerTest, FormatsFollowTheLocaleWithFourDigitYears) {
     const char* format;
   };
   const Row rows[] = {
-      {"en_US", DateStyle::Short, "M/d/yyyy"},
-      {"id_ID", DateStyle::Short, "dd/MM/yyyy"},
-      {"de_DE", DateStyle::Short, "dd.MM.yyyy"},
-      {"en_US", DateStyle::Long, "MMMM d, yyyy"},
+      {"en_US", DateStyle::Short, "M/d/yyyy"},    {"id_ID", DateStyle::Short, "dd/MM/yyyy"},
+      {"de_DE", DateStyle::Short, "dd.MM.yyyy"},  {"en_US", DateStyle::Long, "MMMM d, yyyy"},
       {"id_ID", DateStyle::Long, "dd MMMM yyyy"},
   };
   for (const Row& row : rows) {

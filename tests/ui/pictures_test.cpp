@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
-#include <cstdlib>
-#include <string>
 #include <QImage>
 #include <QSet>
 #include <QSvgRenderer>
+#include <cstdlib>
+#include <string>
 
 #include "fonts.h"
 
@@ -136,8 +136,8 @@ TEST(Pictures, PicturesDrawnByTheBuildMatchTheirDrawing) {
   for (const char* name : {"background", "about_banner", "sponsor", "logo_strip"}) {
     for (const qreal ratio : {1.0, 2.0}) {
       SCOPED_TRACE(std::string(name) + " at " + std::to_string(ratio));
-      const QImage loaded = LoadPicture(name, ratio).toImage().convertToFormat(
-          QImage::Format_ARGB32_Premultiplied);
+      const QImage loaded =
+          LoadPicture(name, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
       const QImage drawn =
           DrawPicture(QStringLiteral(":/%1.svg").arg(name), PictureSize(name), ratio);
       ASSERT_EQ(loaded.size(), drawn.size());
