@@ -91,14 +91,14 @@ TEST_F(MainWindowTest, CoupleGameNoticeIsCaptionedWithTheTitleOfThatMoment) {
 }
 
 TEST_F(MainWindowTest, ClosingTheCreditsDialogEnablesTheWindowAgain) {
-  TfrmEaster credits(window.get());
+  AddCredits();
   for (int round = 0; round < 2; ++round) {
     window->setEnabled(false);
-    credits.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&credits));
+    credits->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(credits.get()));
     EXPECT_FALSE(window->isEnabled());
-    credits.close();
-    EXPECT_FALSE(credits.isVisible());
+    credits->close();
+    EXPECT_FALSE(credits->isVisible());
     EXPECT_TRUE(window->isEnabled());
   }
 }

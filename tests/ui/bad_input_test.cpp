@@ -88,15 +88,8 @@ class BadInputTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    credits = std::make_unique<TfrmEaster>(window.get());
-    window->SetCreditsDialog(credits.get());
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-
-  void TearDown() override {
-    credits.reset();
-    MainWindowTest::TearDown();
+    AddCredits();
+    ASSERT_NO_FATAL_FAILURE(Activate());
   }
 
   // Enters the screen afresh: its inputs are reset on the way in.
@@ -175,8 +168,6 @@ class BadInputTest : public MainWindowTest {
                          &expected.Pergaulan, &expected.LoveStory}));
     EXPECT_TRUE(Find("blkPersonal")->isVisible());
   }
-
-  std::unique_ptr<TfrmEaster> credits;
 };
 
 // One row per kind of bad input. `held40` and `held15` are what a 40- and a 15-character box show

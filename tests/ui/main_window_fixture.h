@@ -11,6 +11,7 @@
 #include <ostream>
 #include <vector>
 
+#include "credits_dialog.h"
 #include "main_window.h"
 
 // Readable QString values in test failures.
@@ -45,6 +46,18 @@ class MainWindowTest : public ::testing::Test {
 
   QTimer* Timer() { return window->findChild<QTimer*>(QStringLiteral("Timer1")); }
 
+  // Focus and key events reach the window only while it is active, as for a user who clicked it.
+  void Activate() {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  // The credits dialog, created beside the window as the program does.
+  void AddCredits() {
+    credits = std::make_unique<TfrmEaster>(window.get());
+    window->SetCreditsDialog(credits.get());
+  }
+
   template <class T = QWidget>
   T* Find(const char* name) {
     T* widget = window->findChild<T*>(QLatin1String(name));
@@ -61,6 +74,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<TUtama> window;
+  std::unique_ptr<TfrmEaster> credits;  // after the window, so it goes first
   std::vector<Message> messages;
   std::function<void()> onMessage;
   int terminations = 0;

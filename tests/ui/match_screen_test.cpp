@@ -45,8 +45,7 @@ class MatchScreenTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(Activate());
     Click("imgTombol2");
     ASSERT_EQ(window->State().ScreenMode, 2);
   }

@@ -30,17 +30,10 @@ class PersonalityScreenTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    credits = std::make_unique<TfrmEaster>(window.get());
-    window->SetCreditsDialog(credits.get());
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    AddCredits();
+    ASSERT_NO_FATAL_FAILURE(Activate());
     Click("imgTombol1");
     ASSERT_EQ(window->State().ScreenMode, 1);
-  }
-
-  void TearDown() override {
-    credits.reset();
-    MainWindowTest::TearDown();
   }
 
   QString Text(const char* name) { return Find<QLabel>(name)->text(); }
@@ -109,8 +102,6 @@ class PersonalityScreenTest : public MainWindowTest {
             join({&sections.Keberuntungan, &sections.Kesehatan, &sections.Keuangan,
                   &sections.Pergaulan, &sections.LoveStory})};
   }
-
-  std::unique_ptr<TfrmEaster> credits;
 };
 
 TEST_F(PersonalityScreenTest, TheProgressRunsFortyThreeStepsThenShowsTheReport) {
