@@ -90,7 +90,7 @@ class WindowDriver {
   // Enters a screen afresh (its inputs are reset on the way in).
   void EnterScreen(std::uint8_t screen) {
     const char* button = screen == 2 ? "imgTombol2" : "imgTombol1";
-    if (window_.State().ScreenMode == screen) Click(button);
+    if (static_cast<std::uint8_t>(window_.State().ScreenMode) == screen) Click(button);
     Click(button);
   }
 

@@ -13,9 +13,8 @@ void TUtama::Timer1Timer() {
 }
 
 void TUtama::HoverTimeOuts() {
-  static const QColor kRestColor(255, 255, 0);
-  if (state_.MinHoverTicks == 1) ui_.lblMin->SetFontColor(kRestColor);
-  if (state_.ExitHoverTicks == 1) ui_.lblExit->SetFontColor(kRestColor);
+  if (state_.MinHoverTicks == 1) ui_.lblMin->SetFontColor(ToColor(kFrameRest));
+  if (state_.ExitHoverTicks == 1) ui_.lblExit->SetFontColor(ToColor(kFrameRest));
   if (state_.MinHoverTicks > 0) --state_.MinHoverTicks;
   if (state_.ExitHoverTicks > 0) --state_.ExitHoverTicks;
 }

@@ -9,9 +9,9 @@ using namespace amorine;
 
 namespace {
 
-const QColor kRestColor(255, 255, 0);  // yellow
-const QColor kHoverColor(0, 0, 255);   // blue
-constexpr int kHoverTicks = 10;        // about 250 ms of the 25 ms timer
+const QColor kRestColor = ToColor(kFrameRest);
+const QColor kHoverColor = ToColor(kFrameHover);
+constexpr int kHoverTicks = 10;  // about 250 ms of the 25 ms timer
 const QPoint kPressedOffset(1, 1);
 
 }  // namespace

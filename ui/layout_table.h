@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "colours.h"
+
 namespace amorine {
 
 enum class ControlKind {
@@ -19,33 +21,6 @@ enum class ControlKind {
   TextPane,    // a read-only plain-text pane with a vertical scroll bar
   PushButton,  // a push button without a caption
 };
-
-struct Rgb {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  bool set = false;
-};
-
-constexpr Rgb MakeRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  return Rgb{r, g, b, true};
-}
-
-inline constexpr Rgb kBackgroundPink = MakeRgb(252, 152, 223);
-inline constexpr Rgb kFieldPink = MakeRgb(253, 172, 228);
-inline constexpr Rgb kAccentPink = MakeRgb(254, 129, 232);
-inline constexpr Rgb kShadowRed = MakeRgb(64, 0, 0);
-inline constexpr Rgb kYellow = MakeRgb(255, 255, 0);
-inline constexpr Rgb kBlue = MakeRgb(0, 0, 255);
-inline constexpr Rgb kNavy = MakeRgb(0, 0, 128);
-inline constexpr Rgb kMaroon = MakeRgb(128, 0, 0);
-inline constexpr Rgb kGreen = MakeRgb(0, 128, 0);
-inline constexpr Rgb kPurple = MakeRgb(128, 0, 128);
-inline constexpr Rgb kRed = MakeRgb(255, 0, 0);
-inline constexpr Rgb kWhite = MakeRgb(255, 255, 255);
-inline constexpr Rgb kBlack = MakeRgb(0, 0, 0);
-inline constexpr Rgb kGray = MakeRgb(128, 128, 128);
-inline constexpr Rgb kDeepRose = MakeRgb(122, 15, 88);
 
 // Face, character height in pixels and style; no face means the window's own font.
 struct FontSpec {

@@ -26,10 +26,6 @@ namespace {
 
 const QString kApplicationTitle = QStringLiteral("Kalandra Amorine 2.5 - by Tarvenko - ");
 
-QColor ToColor(Rgb rgb) {
-  return QColor(rgb.r, rgb.g, rgb.b);
-}
-
 void SetColor(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
   if (!rgb.set) return;
   QPalette pal = widget->palette();
@@ -141,7 +137,7 @@ void TUtama::FormCreate() {
   state_.MinHoverTicks = 0;
   state_.ExitHoverTicks = 0;
   state_.TitleTick = 0;
-  state_.ScreenMode = 0;
+  state_.ScreenMode = ScreenMode::Home;
   state_.MatchAnimating = false;
   state_.ReportAnimating = false;
   // The title is what the task bar and window switcher show for the program; the marquee
@@ -150,7 +146,7 @@ void TUtama::FormCreate() {
   state_.WindowRegion = BuildWindowRegion();
   setMask(state_.WindowRegion);
   // The controls already stand at their working places: the layout table gives those.
-  ShowScreen(0);
+  ShowScreen(ScreenMode::Home);
 }
 
 void TUtama::CreateControls() {

@@ -60,7 +60,7 @@ class TUtama : public QWidget {
   void Timer1Timer();
 
   // Screens (screens.cpp).
-  void ShowScreen(std::uint8_t mode);
+  void ShowScreen(amorine::ScreenMode mode);
   void ClearPersonalityInputs();
   void ClearMatchInputs();
 
@@ -200,7 +200,7 @@ class TUtama : public QWidget {
   void imgTombol1Click();
   void imgTombol2Click();
   void imgTombol5Click();
-  void ToggleScreen(std::uint8_t mode);
+  void ToggleScreen(amorine::ScreenMode mode);
   void SetPickerDate(DatePicker* picker, const QDate& date);
 
   // Wise Words (wise_words.cpp).

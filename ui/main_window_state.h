@@ -5,6 +5,7 @@
 
 #include "match.h"
 #include "report.h"
+#include "screen_mode.h"
 
 namespace amorine {
 
@@ -21,8 +22,8 @@ struct MainWindowState {
   std::int32_t ExitHoverTicks = 0;  // the same for lblExit
   std::int32_t TitleTick = 0;       // 0..4; the title scrolls when it wraps to 0
 
-  std::int32_t WiseIndex = 0;   // the saying on display, 0..18
-  std::uint8_t ScreenMode = 0;  // 0 home, 1 Personality Analyzer, 2 Match Indicator, 5 About
+  std::int32_t WiseIndex = 0;  // the saying on display, 0..18
+  amorine::ScreenMode ScreenMode = amorine::ScreenMode::Home;
 
   bool MatchAnimating = false;             // the match count-up is running
   bool ReportAnimating = false;            // the personality report progress is running

@@ -21,9 +21,9 @@ using namespace amorine;
 
 namespace {
 
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
+const QColor kManFocus = ToColor(kManCaption);
+const QColor kWomanFocus = ToColor(kWomanCaption);
+const QColor kNoFocus = ToColor(kNobodyCaption);
 
 const QPoint kClearPressedOffset(2, 2);
 
@@ -262,38 +262,38 @@ void TUtama::lblClearMouseUp(const MouseArgs&) {
 // The captions between the two columns show whose field has the focus: blue the man's, red the
 // woman's, green nobody's.
 void TUtama::txtNama1aEnter() {
-  ui_.lblNama1->SetFontColor(kBlue);
+  ui_.lblNama1->SetFontColor(kManFocus);
 }
 void TUtama::txtNama1aExit() {
-  ui_.lblNama1->SetFontColor(kGreen);
+  ui_.lblNama1->SetFontColor(kNoFocus);
 }
 void TUtama::txtNama1bEnter() {
-  ui_.lblNama2->SetFontColor(kBlue);
+  ui_.lblNama2->SetFontColor(kManFocus);
 }
 void TUtama::txtNama1bExit() {
-  ui_.lblNama2->SetFontColor(kGreen);
+  ui_.lblNama2->SetFontColor(kNoFocus);
 }
 void TUtama::tglLahir1Enter() {
-  ui_.lblBday->SetFontColor(kBlue);
+  ui_.lblBday->SetFontColor(kManFocus);
 }
 void TUtama::tglLahir1Exit() {
-  ui_.lblBday->SetFontColor(kGreen);
+  ui_.lblBday->SetFontColor(kNoFocus);
 }
 void TUtama::txtNama2aEnter() {
-  ui_.lblNama1->SetFontColor(kRed);
+  ui_.lblNama1->SetFontColor(kWomanFocus);
 }
 void TUtama::txtNama2aExit() {
-  ui_.lblNama1->SetFontColor(kGreen);
+  ui_.lblNama1->SetFontColor(kNoFocus);
 }
 void TUtama::txtNama2bEnter() {
-  ui_.lblNama2->SetFontColor(kRed);
+  ui_.lblNama2->SetFontColor(kWomanFocus);
 }
 void TUtama::txtNama2bExit() {
-  ui_.lblNama2->SetFontColor(kGreen);
+  ui_.lblNama2->SetFontColor(kNoFocus);
 }
 void TUtama::tglLahir2Enter() {
-  ui_.lblBday->SetFontColor(kRed);
+  ui_.lblBday->SetFontColor(kWomanFocus);
 }
 void TUtama::tglLahir2Exit() {
-  ui_.lblBday->SetFontColor(kGreen);
+  ui_.lblBday->SetFontColor(kNoFocus);
 }

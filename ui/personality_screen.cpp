@@ -14,10 +14,10 @@ using namespace amorine;
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
+const QColor kBoyText = ToColor(kManText);
+const QColor kGirlText = ToColor(kWomanText);
+const QColor kBoyCaption = ToColor(kManCaption);
+const QColor kGirlCaption = ToColor(kWomanCaption);
 
 const QPoint kSelectedOffset(2, 2);
 
@@ -111,12 +111,12 @@ void TUtama::SelectPerson(bool boy) {
 void TUtama::ApplySelectorColours(bool boy) {
   for (QLineEdit* box : {ui_.txtFullName, ui_.txtNickName}) {
     QPalette pal = box->palette();
-    pal.setColor(QPalette::Text, boy ? kNavy : kMaroon);
+    pal.setColor(QPalette::Text, boy ? kBoyText : kGirlText);
     box->setPalette(pal);
   }
   for (TextLabel* caption :
        {ui_.lblFullName, ui_.lblNickName, ui_.lblBirthday, ui_.lblKepribadian, ui_.lblHariIni}) {
-    caption->SetFontColor(boy ? kBlue : kRed);
+    caption->SetFontColor(boy ? kBoyCaption : kGirlCaption);
   }
 }
 
@@ -132,7 +132,7 @@ void TUtama::ShowReport() {
   ui_.indikator->resize(kProgressFullWidth, ui_.indikator->height());
 
   const bool boy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
-  ui_.lblZodiak->SetFontColor(boy ? kNavy : kMaroon);
+  ui_.lblZodiak->SetFontColor(boy ? kBoyText : kGirlText);
   ShowSignCaption(ui_.lblZodiak, ui_.dtpBirthday->date(), boy ? " Boy" : " Girl");
   ui_.lblZodiak->show();
 

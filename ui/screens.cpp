@@ -11,11 +11,6 @@ using namespace amorine;
 
 namespace {
 
-constexpr std::uint8_t kHome = 0;
-constexpr std::uint8_t kPersonality = 1;
-constexpr std::uint8_t kMatch = 2;
-constexpr std::uint8_t kAbout = 5;
-
 const QDate kResetDate(1975, 1, 1);
 
 void SetVisible(std::initializer_list<QWidget*> widgets, bool visible) {
@@ -55,24 +50,24 @@ void TUtama::PictureButtonMouseUp(PictureBox* button, const PictureBox* released
 }
 
 void TUtama::imgTombol1Click() {
-  ToggleScreen(kPersonality);
+  ToggleScreen(ScreenMode::Personality);
 }
 void TUtama::imgTombol2Click() {
-  ToggleScreen(kMatch);
+  ToggleScreen(ScreenMode::Match);
 }
 void TUtama::imgTombol5Click() {
-  ToggleScreen(kAbout);
+  ToggleScreen(ScreenMode::About);
 }
 
-void TUtama::ToggleScreen(std::uint8_t mode) {
-  state_.ScreenMode = state_.ScreenMode == mode ? kHome : mode;
+void TUtama::ToggleScreen(ScreenMode mode) {
+  state_.ScreenMode = state_.ScreenMode == mode ? ScreenMode::Home : mode;
   ShowScreen(state_.ScreenMode);
 }
 
-void TUtama::ShowScreen(std::uint8_t mode) {
-  const bool personality = mode == kPersonality;
-  const bool match = mode == kMatch;
-  const bool about = mode == kAbout;
+void TUtama::ShowScreen(ScreenMode mode) {
+  const bool personality = mode == ScreenMode::Personality;
+  const bool match = mode == ScreenMode::Match;
+  const bool about = mode == ScreenMode::About;
 
   SetVisible(
       {ui_.txtNama1a, ui_.txtNama1b, ui_.txtNama2a, ui_.txtNama2b, ui_.blk1a,     ui_.blk1b,

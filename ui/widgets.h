@@ -8,9 +8,15 @@
 #include <QWidget>
 #include <functional>
 
+#include "colours.h"
+
 class QMouseEvent;
 
 namespace amorine {
+
+inline QColor ToColor(Rgb rgb) {
+  return QColor(rgb.r, rgb.g, rgb.b);
+}
 
 // What a mouse handler learns: the button that changed (Qt::NoButton for a move), the buttons held
 // after the event (the shift state), and the position inside the control.

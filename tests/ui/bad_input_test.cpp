@@ -94,9 +94,10 @@ class BadInputTest : public MainWindowTest {
 
   // Enters the screen afresh: its inputs are reset on the way in.
   void Enter(std::uint8_t screen) {
-    if (window->State().ScreenMode == screen) Click(screen == 2 ? "imgTombol2" : "imgTombol1");
+    if (static_cast<std::uint8_t>(window->State().ScreenMode) == screen)
+      Click(screen == 2 ? "imgTombol2" : "imgTombol1");
     Click(screen == 2 ? "imgTombol2" : "imgTombol1");
-    ASSERT_EQ(window->State().ScreenMode, screen);
+    ASSERT_EQ(static_cast<std::uint8_t>(window->State().ScreenMode), screen);
   }
 
   // Fills the screen's inputs with a plain valid entry.

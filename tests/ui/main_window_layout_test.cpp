@@ -217,7 +217,7 @@ TEST_F(MainWindowTest, ClickablePicturesAreButtonsAScreenReaderCanPress) {
   QAccessible::queryAccessibleInterface(Find("imgTombol2"))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(window->State().ScreenMode, 2);
+  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Match);
   EXPECT_EQ(Find<amorine::PictureBox>("imgTombol2")->Pixmap().cacheKey(),
             Find<amorine::PictureBox>("imgTombol2a")->Pixmap().cacheKey());
   // Not while the window is busy with a run.
@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, ClickablePicturesAreButtonsAScreenReaderCanPress) {
   QAccessible::queryAccessibleInterface(Find("imgTombol2"))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(window->State().ScreenMode, 2);
+  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Match);
   window->setEnabled(true);
 }
 
@@ -254,7 +254,7 @@ TEST_F(MainWindowTest, AtFirstDisplayOnlyFrameToolbarAndSayingShow) {
     if (row.parent || outOfSight.contains(row.name)) continue;
     EXPECT_EQ(Find(row.name)->isVisible(), shown.contains(row.name)) << row.name;
   }
-  EXPECT_EQ(window->State().ScreenMode, 0);
+  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Home);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ class MatchScreenTest : public MainWindowTest {
     MainWindowTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(Activate());
     Click("imgTombol2");
-    ASSERT_EQ(window->State().ScreenMode, 2);
+    ASSERT_EQ(window->State().ScreenMode, amorine::ScreenMode::Match);
   }
 
   QString Text(const char* name) { return Find<QLabel>(name)->text(); }

@@ -33,7 +33,7 @@ class PersonalityScreenTest : public MainWindowTest {
     AddCredits();
     ASSERT_NO_FATAL_FAILURE(Activate());
     Click("imgTombol1");
-    ASSERT_EQ(window->State().ScreenMode, 1);
+    ASSERT_EQ(window->State().ScreenMode, amorine::ScreenMode::Personality);
   }
 
   QString Text(const char* name) { return Find<QLabel>(name)->text(); }

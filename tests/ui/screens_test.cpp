@@ -10,10 +10,11 @@ namespace {
 
 class ScreensTest : public MainWindowTest {
  protected:
-  std::uint8_t Mode() { return window->State().ScreenMode; }
+  // The screens by their numbers, which the program keeps.
+  std::uint8_t Mode() { return static_cast<std::uint8_t>(window->State().ScreenMode); }
   void GoTo(std::uint8_t mode) {
-    window->State().ScreenMode = mode;
-    window->ShowScreen(mode);
+    window->State().ScreenMode = static_cast<amorine::ScreenMode>(mode);
+    window->ShowScreen(window->State().ScreenMode);
   }
   QString Text(const char* name) { return Find<QLineEdit>(name)->text(); }
   QDate DateOf(const char* name) { return Find<QDateEdit>(name)->date(); }
@@ -145,7 +146,7 @@ TEST_F(ScreensTest, OnlyTheUserChangingADateHidesAResult) {
   result->setText("73.4");
   Find("lblBoy")->show();
   window->ClearMatchInputs();
-  window->ShowScreen(2);
+  window->ShowScreen(amorine::ScreenMode::Match);
   Find("lblBoy")->show();
   window->ClearMatchInputs();
   EXPECT_EQ(result->text(), "73.4");
