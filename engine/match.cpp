@@ -7,23 +7,10 @@
 namespace amorine {
 namespace {
 
-// Threshold and mirror of each closeness; the threshold is also the divisor of its terms,
-// except for the month, whose terms divide by 7.
-struct Component {
-  std::int32_t threshold;
-  std::int32_t mirror;
-  std::int64_t divisor;
-};
-
-constexpr Component kDay{15, 31, 15};
-constexpr Component kMonth{6, 7, 7};
-constexpr Component kYear{35, 71, 35};
-constexpr Component kInitial{13, 26, 13};
-
 constexpr std::int64_t kAspectMax = 1000;
 
-std::int64_t Closeness(const Component& component, std::int32_t a, std::int32_t b) {
-  return component.threshold - FoldedGap(a, b, component.threshold, component.mirror);
+std::int64_t Closeness(const GapFold& fold, std::int32_t a, std::int32_t b) {
+  return fold.threshold - FoldedGap(a, b, fold);
 }
 
 // An empty name, which the screen never lets through, counts as byte 0 instead of reading past
@@ -32,18 +19,14 @@ std::int32_t UpperInitial(std::string_view name) {
   if (name.empty()) {
     return 0;
   }
-  auto c = static_cast<unsigned char>(name.front());
-  if (c >= 'a' && c <= 'z') {
-    c = static_cast<unsigned char>(c - 'a' + 'A');
-  }
-  return c;
+  return UpperCase(static_cast<unsigned char>(name.front()));
 }
 
 // The closeness of one component, ready to be scaled by the factor of each score.
 class ComponentTerm {
  public:
-  ComponentTerm(const Component& component, std::int32_t a, std::int32_t b)
-      : closeness_(Closeness(component, a, b)), divisor_(component.divisor) {}
+  ComponentTerm(const GapFold& fold, std::int32_t a, std::int32_t b)
+      : closeness_(Closeness(fold, a, b)), divisor_(fold.divisor) {}
   std::int64_t operator*(std::int64_t factor) const { return closeness_ * factor / divisor_; }
 
  private:
@@ -86,11 +69,11 @@ std::int32_t ComputeMatch(std::string_view fullName1, std::string_view nickName1
   const std::int32_t w = PairWeight(pairCode);
   const std::int32_t r = PairRank(pairCode);
 
-  const ComponentTerm day(kDay, birthDate1.day, birthDate2.day);
-  const ComponentTerm month(kMonth, birthDate1.month, birthDate2.month);
-  const ComponentTerm year(kYear, birthDate1.year, birthDate2.year);
-  const ComponentTerm fullInitials(kInitial, UpperInitial(fullName1), UpperInitial(fullName2));
-  const ComponentTerm nickInitials(kInitial, UpperInitial(nickName1), UpperInitial(nickName2));
+  const ComponentTerm day(kDayFold, birthDate1.day, birthDate2.day);
+  const ComponentTerm month(kMonthFold, birthDate1.month, birthDate2.month);
+  const ComponentTerm year(kYearFold, birthDate1.year, birthDate2.year);
+  const ComponentTerm fullInitials(kInitialFold, UpperInitial(fullName1), UpperInitial(fullName2));
+  const ComponentTerm nickInitials(kInitialFold, UpperInitial(nickName1), UpperInitial(nickName2));
 
   const std::int32_t nick1Nick2 = NameAffinity(nickName1, nickName2);
   const std::int32_t nick1Full2 = NameAffinity(nickName1, fullName2);

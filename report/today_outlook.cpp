@@ -181,8 +181,9 @@ constexpr std::array<OutlookSection, 5> OutlookSections = {{
 }};
 // clang-format on
 
-constexpr unsigned char UpperCase(unsigned char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+// A factor scaled by the closeness of one component, divided on its own.
+std::int32_t Scaled(const GapFold& fold, std::int32_t gap, std::int32_t factor) {
+  return (fold.threshold - gap) * factor / fold.divisor;
 }
 
 }  // namespace
@@ -200,11 +201,11 @@ std::int32_t MonthGapRank(std::int32_t monthGap) {
 }
 
 std::array<std::int32_t, 5> TodayOutlookSums(const TodayOutlookInput& input) {
-  const std::int32_t dayGap = FoldedGap(input.birthday.day, input.today.day, 15, 31);
-  const std::int32_t monthGap = FoldedGap(input.birthday.month, input.today.month, 6, 7);
-  const std::int32_t yearGap = FoldedGap(input.birthday.year, input.today.year, 35, 71);
+  const std::int32_t dayGap = FoldedGap(input.birthday.day, input.today.day, kDayFold);
+  const std::int32_t monthGap = FoldedGap(input.birthday.month, input.today.month, kMonthFold);
+  const std::int32_t yearGap = FoldedGap(input.birthday.year, input.today.year, kYearFold);
   const std::int32_t letterGap =
-      FoldedGap(UpperCase(input.fullNameInitial), UpperCase(input.nickNameInitial), 13, 26);
+      FoldedGap(UpperCase(input.fullNameInitial), UpperCase(input.nickNameInitial), kInitialFold);
   const std::int32_t dayRank = DayGapRank(dayGap);
   const std::int32_t monthRank = MonthGapRank(monthGap);
   const std::int32_t weight = PairWeight(input.todayPairCode);
@@ -214,9 +215,11 @@ std::array<std::int32_t, 5> TodayOutlookSums(const TodayOutlookInput& input) {
   for (std::size_t i = 0; i < OutlookSections.size(); ++i) {
     const OutlookSection& s = OutlookSections[i];
     const std::int32_t monthValue = s.monthBasis == MonthBasis::Gap ? monthGap : monthRank;
-    sums[i] = (15 - dayRank) * s.dayFactor / 15 + (6 - monthValue) * s.monthFactor / 7 +
-              (35 - yearGap) * s.yearFactor / 35 + (13 - letterGap) * s.letterFactor / 13 +
-              input.affinity * s.affinityFactor / 100 + weight * s.weightFactor / 840;
+    // The day counts by the rank of its gap, in place of the gap.
+    sums[i] =
+        Scaled(kDayFold, dayRank, s.dayFactor) + Scaled(kMonthFold, monthValue, s.monthFactor) +
+        Scaled(kYearFold, yearGap, s.yearFactor) + Scaled(kInitialFold, letterGap, s.letterFactor) +
+        input.affinity * s.affinityFactor / 100 + weight * s.weightFactor / 840;
   }
   return sums;
 }
