@@ -4,6 +4,7 @@
 #include <span>
 
 #include "colours.h"
+#include "screen_mode.h"
 
 namespace amorine {
 
@@ -40,15 +41,48 @@ enum ControlFlag : unsigned {
   kLowered = 1u << 5,       // bevels, and the outer bevel of panels
   kInnerRaised = 1u << 6,   // panels
   kInnerLowered = 1u << 7,  // panels
+  kOutsideHeart = 1u << 8,  // picture stores and the focus target: out of sight, never switched
 };
+
+// Which screen a control belongs to. The home screen's controls (frame, toolbar, saying) are on
+// display on every screen and are built before the first paint; the others are built just after.
+enum class Screen : std::uint8_t {
+  Home,
+  Inputs,  // both input screens: Personality Analyzer and Match Indicator
+  Match,
+  Personality,
+  About,
+  Result,  // a result or a run's progress: hidden by every change of screen, shown by a run
+};
+
+// Whether the controls of `screen` are on display while `mode` is.
+constexpr bool ShownOn(Screen screen, ScreenMode mode) {
+  switch (screen) {
+    case Screen::Home:
+      return true;
+    case Screen::Inputs:
+      return mode == ScreenMode::Personality || mode == ScreenMode::Match;
+    case Screen::Match:
+      return mode == ScreenMode::Match;
+    case Screen::Personality:
+      return mode == ScreenMode::Personality;
+    case Screen::About:
+      return mode == ScreenMode::About;
+    case Screen::Result:
+      return false;
+  }
+  return false;
+}
 
 // One control of the main window. Positions are in the parent's client area, at 96 pixels per
 // inch. `ink` is the text or outline colour, `paper` the fill colour; unset means inherited.
 // `halo` rings a label's letters, for light text that must stand out on the pink.
+// A control with a parent belongs to its parent's screen and is shown and hidden with it.
 struct ControlSpec {
   const char* name = nullptr;
   ControlKind kind = ControlKind::Label;
   const char* parent = nullptr;  // no parent means the main window
+  Screen screen = Screen::Home;
   int x = 0;
   int y = 0;
   int width = 0;
@@ -57,13 +91,19 @@ struct ControlSpec {
   Rgb ink;
   Rgb paper;
   Rgb halo;
+  unsigned flags = 0;
+  int extra = 0;  // edit boxes: most characters; shapes: outline width
+  const char* picture = nullptr;
   const char* text = "";
   const char* hint = "";
-  const char* picture = nullptr;
-  unsigned flags = 0;
-  int extra = 0;                         // edit boxes: most characters; shapes: outline width
   const char* accessibleName = nullptr;  // for controls with neither caption nor hint
 };
+
+// Whether ShowScreen shows and hides this control by its screen: the window's own controls, other
+// than the home screen's and those outside the heart.
+constexpr bool SwitchedByScreen(const ControlSpec& row) {
+  return row.parent == nullptr && row.screen != Screen::Home && !(row.flags & kOutsideHeart);
+}
 
 // Every control of the main window in creation order, which is also the stacking order: a later
 // control paints over an earlier one. The controls drawn on the window's surface come first, then

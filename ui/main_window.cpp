@@ -151,10 +151,13 @@ void TUtama::FormCreate() {
 
 void TUtama::CreateControls() {
   QHash<QString, QWidget*> created;
+  controls_.reserve(LayoutTable().size());
   for (const ControlSpec& row : LayoutTable()) {
     QWidget* parent = row.parent ? created.value(QLatin1String(row.parent)) : this;
     Q_ASSERT(parent);
-    created.insert(QLatin1String(row.name), CreateControl(row, parent));
+    QWidget* control = CreateControl(row, parent);
+    created.insert(QLatin1String(row.name), control);
+    controls_.push_back(control);
   }
   lblMinRest_ = created.value(QStringLiteral("lblMin"))->pos();
   lblExitRest_ = created.value(QStringLiteral("lblExit"))->pos();
@@ -385,16 +388,18 @@ void TUtama::RenderPicture(PictureBox* box, const QString& name) {
 }
 
 void TUtama::HideOutsideHeart() {
-  // The picture stores only hold pictures; hidden they still do.
-  for (PictureBox* store :
-       {ui_.imgMinExit_a, ui_.imgMinExit_b, ui_.imgTombol1a, ui_.imgTombol1b, ui_.imgTombol2a,
-        ui_.imgTombol2b, ui_.imgTombol3a, ui_.imgTombol3b, ui_.imgTombol4a, ui_.imgTombol4b,
-        ui_.imgTombol5a, ui_.imgTombol5b, ui_.imgHeart1, ui_.imgHeart2}) {
-    store->hide();
+  const std::span<const ControlSpec> table = LayoutTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (!(table[i].flags & kOutsideHeart)) continue;
+    if (table[i].kind == ControlKind::PushButton) {
+      // The focus target must stay able to take the focus, so it paints nothing instead.
+      controls_[i]->setStyleSheet(
+          QStringLiteral("QPushButton { background: transparent; border: none; outline: none; }"));
+    } else {
+      // The picture stores only hold pictures; hidden they still do.
+      controls_[i]->hide();
+    }
   }
-  // The focus target must stay able to take the focus, so it paints nothing instead.
-  ui_.btnCadangan->setStyleSheet(
-      QStringLiteral("QPushButton { background: transparent; border: none; outline: none; }"));
 }
 
 void TUtama::RenderPictures() {

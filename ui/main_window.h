@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "main_window_state.h"
 #include "widgets.h"
@@ -264,6 +265,8 @@ class TUtama : public QWidget {
   QPoint lblClearRest_;
 
   Controls ui_;
+  // The controls in the order of the layout table, row by row.
+  std::vector<QWidget*> controls_;
   amorine::MainWindowState state_;
   QTimer* Timer1 = nullptr;
   QDialog* frmEaster_ = nullptr;

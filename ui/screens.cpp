@@ -3,8 +3,10 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <initializer_list>
+#include <span>
 
 #include "date_picker.h"
+#include "layout_table.h"
 #include "main_window.h"
 
 using namespace amorine;
@@ -12,10 +14,6 @@ using namespace amorine;
 namespace {
 
 const QDate kResetDate(1975, 1, 1);
-
-void SetVisible(std::initializer_list<QWidget*> widgets, bool visible) {
-  for (QWidget* widget : widgets) widget->setVisible(visible);
-}
 
 }  // namespace
 
@@ -65,29 +63,20 @@ void TUtama::ToggleScreen(ScreenMode mode) {
 }
 
 void TUtama::ShowScreen(ScreenMode mode) {
-  const bool personality = mode == ScreenMode::Personality;
-  const bool match = mode == ScreenMode::Match;
-  const bool about = mode == ScreenMode::About;
+  // Hides first, then shows, so that a control hidden with the focus hands it on to one that stays
+  // rather than to one just shown. A result on display never survives a change of screen; only a
+  // run shows it again.
+  const std::span<const ControlSpec> table = LayoutTable();
+  for (const bool show : {false, true}) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      if (SwitchedByScreen(table[i]) && ShownOn(table[i].screen, mode) == show) {
+        controls_[i]->setVisible(show);
+      }
+    }
+  }
 
-  SetVisible(
-      {ui_.txtNama1a, ui_.txtNama1b, ui_.txtNama2a, ui_.txtNama2b, ui_.blk1a,     ui_.blk1b,
-       ui_.blk2a,     ui_.blk2b,     ui_.byg1a,     ui_.byg1b,     ui_.byg2a,     ui_.byg2b,
-       ui_.lblNama1,  ui_.lblNama2,  ui_.lblBday,   ui_.imgMale,   ui_.imgFemale, ui_.imgHeart,
-       ui_.tglLahir1, ui_.tglLahir2, ui_.lblHasil,  ui_.lblPersen},
-      match);
-  SetVisible({ui_.bvlClear, ui_.lblClear, ui_.lblKhusus, ui_.bvlGaris}, personality || match);
-  SetVisible({ui_.txtFullName, ui_.txtNickName, ui_.blkFullName, ui_.blkNickName, ui_.bygFullName,
-              ui_.bygNickName, ui_.lblFullName, ui_.lblNickName, ui_.lblBirthday, ui_.imgCowok,
-              ui_.imgCewek, ui_.bvlCowok, ui_.bvlCewek, ui_.imgTunggal, ui_.dtpBirthday},
-             personality);
-  SetVisible({ui_.pAbout, ui_.bygAbout}, about);
-  // A result on display never survives a change of screen; only a run shows it again.
-  SetVisible({ui_.lblBoy, ui_.lblGirl, ui_.shpTampilan, ui_.blkPersonal, ui_.bygPersonal,
-              ui_.lblZodiak, ui_.indikatorDasar, ui_.indikator, ui_.lblGenerate},
-             false);
-
-  if (personality) ClearPersonalityInputs();
-  if (match) ClearMatchInputs();
+  if (mode == ScreenMode::Personality) ClearPersonalityInputs();
+  if (mode == ScreenMode::Match) ClearMatchInputs();
 
   // After the resets, so that an input screen is entered with today's date, not the reset date.
   const QDate today = Today();
