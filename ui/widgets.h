@@ -89,6 +89,15 @@ class PictureBox : public QWidget {
   MouseRouter router_;
 };
 
+// The looks of a picture button: the pressed copy of its picture while a mouse button is held,
+// the released copy after.
+inline void PictureButtonMouseDown(PictureBox* button, const PictureBox* pressed) {
+  button->CopyPictureFrom(*pressed);
+}
+inline void PictureButtonMouseUp(PictureBox* button, const PictureBox* released) {
+  button->CopyPictureFrom(*released);
+}
+
 // A label that does not size itself: transparent (only its text is painted) or opaque (its box
 // is filled with its colour first).
 class TextLabel : public QLabel {

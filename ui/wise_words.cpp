@@ -1,26 +1,41 @@
 // Wise Words: a saying about love always on display, another one at random on request.
+#include "wise_words.h"
+
 #include <chrono>
 
 #include "about_text.h"
-#include "main_window.h"
+#include "control_binding.h"
+#include "main_window_state.h"
+#include "widgets.h"
 
-using namespace amorine;
+namespace amorine {
 
-void TUtama::SeedRandom() {
+WiseWords::WiseWords(const QWidget& window, MainWindowState& state)
+    : state_(state), ui_{Bind<TextLabel>(window, "lblWise")} {}
+
+void WiseWords::ShowFirstSaying() {
+  SeedRandom();
+  state_.WiseIndex = RandomWiseIndex();
+  ui_.lblWise->setText(WiseWord(static_cast<quint32>(state_.WiseIndex)));
+}
+
+void WiseWords::SeedRandom() {
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();
   std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
   random_.seed(seed);
 }
 
-std::int32_t TUtama::RandomWiseIndex() {
+std::int32_t WiseWords::RandomWiseIndex() {
   std::uniform_int_distribution<std::int32_t> draw(0, kWiseWordCount - 1);
   return draw(random_);
 }
 
-void TUtama::imgTombol4Click() {
+void WiseWords::imgTombol4Click() {
   // Each click shows another saying, each of the others with equal chance.
   std::int32_t index = RandomWiseIndex();
   while (index == state_.WiseIndex) index = RandomWiseIndex();
   state_.WiseIndex = index;
   ui_.lblWise->setText(WiseWord(static_cast<quint32>(index)));
 }
+
+}  // namespace amorine

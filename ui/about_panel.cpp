@@ -1,12 +1,21 @@
 // The About panel's texts and the Couple Game notice.
-#include <QMessageBox>
+#include "about_panel.h"
 
 #include "about_text.h"
+#include "control_binding.h"
 #include "main_window.h"
+#include "widgets.h"
 
-using namespace amorine;
+namespace amorine {
 
-void TUtama::FillAboutTexts() {
+AboutPanel::AboutPanel(TUtama& window)
+    : window_(window),
+      ui_{Bind<TextLabel>(window, "lblKhusus"), Bind<TextLabel>(window, "lblKalandra"),
+          Bind<TextLabel>(window, "lblPellum"), Bind<TextPane>(window, "txtAbout")} {
+  FillAboutTexts();
+}
+
+void AboutPanel::FillAboutTexts() {
   ui_.lblKhusus->setText(QStringLiteral("Edisi khusus Bahasa Indonesia") + QLatin1Char(' ') +
                          AuthorWebAddress());
   const QString maker =
@@ -19,16 +28,11 @@ void TUtama::FillAboutTexts() {
   ui_.txtAbout->setPlainText(AboutLines().join(QLatin1Char('\n')));
 }
 
-void TUtama::imgTombol3Click() {
+void AboutPanel::imgTombol3Click() {
   // The caption is the title of this moment, wherever the marquee has scrolled it.
-  ShowMessage(windowTitle(), QStringLiteral("Maaf, fungsi ini belum tersedia di versi 2.5.\r\n"
-                                            "Silakan menunggu versi selanjutnya."));
+  window_.ShowMessage(window_.windowTitle(),
+                      QStringLiteral("Maaf, fungsi ini belum tersedia di versi 2.5.\r\n"
+                                     "Silakan menunggu versi selanjutnya."));
 }
 
-void TUtama::ShowMessageBox(const QString& caption, const QString& text) {
-  // A label breaks lines at "\n" only; a carriage return before it would show as a stray mark.
-  QString shown = text;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QMessageBox box(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok, this);
-  box.exec();
-}
+}  // namespace amorine

@@ -1,17 +1,22 @@
 // The Personality Analyzer screen: one person's names, birth date and the boy/girl selector, the
 // run of its heart button and the report display.
+#include "personality_analyzer.h"
+
+#include <QDialog>
 #include <QLineEdit>
 #include <QStringList>
 #include <initializer_list>
 #include <vector>
 
+#include "control_binding.h"
+#include "count_up.h"
 #include "date_picker.h"
+#include "input_screens.h"
 #include "main_window.h"
 #include "report.h"
 #include "western_text.h"
 
-using namespace amorine;
-
+namespace amorine {
 namespace {
 
 const QColor kBoyText = ToColor(kManText);
@@ -38,13 +43,29 @@ QString SectionLines(std::initializer_list<const std::vector<std::string>*> sect
 
 }  // namespace
 
-void TUtama::WirePersonalityScreen() {
+PersonalityAnalyzer::PersonalityAnalyzer(TUtama& window, MainWindowState& state,
+                                         InputScreens& inputs)
+    : window_(window),
+      state_(state),
+      inputs_(inputs),
+      ui_{Bind<QLineEdit>(window, "txtFullName"),  Bind<QLineEdit>(window, "txtNickName"),
+          Bind<DatePicker>(window, "dtpBirthday"), Bind<TextLabel>(window, "lblFullName"),
+          Bind<TextLabel>(window, "lblNickName"),  Bind<TextLabel>(window, "lblBirthday"),
+          Bind<Bevel>(window, "bvlCowok"),         Bind<Bevel>(window, "bvlCewek"),
+          Bind<PictureBox>(window, "imgCowok"),    Bind<PictureBox>(window, "imgCewek"),
+          Bind<PictureBox>(window, "imgTunggal"),  Bind<PictureBox>(window, "imgHeart1"),
+          Bind<PictureBox>(window, "imgHeart2"),   Bind<ShapeBox>(window, "indikatorDasar"),
+          Bind<ShapeBox>(window, "indikator"),     Bind<TextLabel>(window, "lblGenerate"),
+          Bind<TextLabel>(window, "lblZodiak"),    Bind<TextLabel>(window, "bygPersonal"),
+          Bind<Panel>(window, "blkPersonal"),      Bind<TextLabel>(window, "lblKepribadian"),
+          Bind<TextLabel>(window, "lblHariIni"),   Bind<TextPane>(window, "txtZod"),
+          Bind<TextPane>(window, "txtHariIni")} {
   for (QLineEdit* box : {ui_.txtFullName, ui_.txtNickName}) {
-    connect(box, &QLineEdit::textChanged, this, [this] { txtFullNameChange(); });
-    WatchWesternText(box);
+    QObject::connect(box, &QLineEdit::textChanged, box, [this] { txtFullNameChange(); });
+    inputs_.WatchWesternText(box);
   }
-  connect(ui_.dtpBirthday, &QDateEdit::dateChanged, this, [this] {
-    if (!settingDates_) txtFullNameChange();
+  QObject::connect(ui_.dtpBirthday, &QDateEdit::dateChanged, ui_.dtpBirthday, [this] {
+    if (!inputs_.SettingDates()) txtFullNameChange();
   });
 
   MouseHandlers& heart = ui_.imgTunggal->Handlers();
@@ -56,14 +77,29 @@ void TUtama::WirePersonalityScreen() {
   ui_.imgCewek->Handlers().down = [this](const MouseArgs& args) { imgCewekMouseDown(args); };
 }
 
-void TUtama::imgTunggalClick() {
+bool PersonalityAnalyzer::OnDisplay() const {
+  return ui_.txtFullName->isVisibleTo(&window_);
+}
+
+void PersonalityAnalyzer::ClearPersonalityInputs() {
+  EmptyNameBox(ui_.txtFullName);
+  EmptyNameBox(ui_.txtNickName);
+  inputs_.SetPickerDate(ui_.dtpBirthday, kResetDate);
+  ui_.txtFullName->setFocus();
+}
+
+void PersonalityAnalyzer::ShowBirthday(const QDate& date) {
+  inputs_.SetPickerDate(ui_.dtpBirthday, date);
+}
+
+void PersonalityAnalyzer::imgTunggalClick() {
   const std::string fullName = ToWesternBytes(ui_.txtFullName->text());
   const std::string nickName = ToWesternBytes(ui_.txtNickName->text());
-  if (!NamesLongEnough({&fullName, &nickName})) return;
+  if (!inputs_.NamesLongEnough({&fullName, &nickName})) return;
 
   const bool isBoy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
   BuildPersonalityReport(fullName, nickName, EngineDate(ui_.dtpBirthday->date()),
-                         state_.ReportSections, isBoy, EngineDate(Today()));
+                         state_.ReportSections, isBoy, EngineDate(window_.Today()));
   state_.ReportTarget = 200;
   state_.ReportCounter = 0.0;
   state_.ReportAnimating = true;
@@ -73,28 +109,28 @@ void TUtama::imgTunggalClick() {
   ui_.indikator->show();
   ui_.indikatorDasar->show();
   ui_.lblGenerate->show();
-  StartRun();
+  inputs_.StartRun();
 }
 
-void TUtama::imgTunggalMouseDown(const MouseArgs&) {
+void PersonalityAnalyzer::imgTunggalMouseDown(const MouseArgs&) {
   PictureButtonMouseDown(ui_.imgTunggal, ui_.imgHeart2);
 }
 
-void TUtama::imgTunggalMouseUp(const MouseArgs&) {
+void PersonalityAnalyzer::imgTunggalMouseUp(const MouseArgs&) {
   PictureButtonMouseUp(ui_.imgTunggal, ui_.imgHeart1);
 }
 
 // The selection lives in the two bevels alone: the lowered one frames the chosen picture, which
 // sits 2 pixels lower and further right than the other.
-void TUtama::imgCowokMouseDown(const MouseArgs&) {
+void PersonalityAnalyzer::imgCowokMouseDown(const MouseArgs&) {
   SelectPerson(true);
 }
 
-void TUtama::imgCewekMouseDown(const MouseArgs&) {
+void PersonalityAnalyzer::imgCewekMouseDown(const MouseArgs&) {
   SelectPerson(false);
 }
 
-void TUtama::SelectPerson(bool boy) {
+void PersonalityAnalyzer::SelectPerson(bool boy) {
   Bevel* const chosenBevel = boy ? ui_.bvlCowok : ui_.bvlCewek;
   Bevel* const otherBevel = boy ? ui_.bvlCewek : ui_.bvlCowok;
   PictureBox* const chosen = boy ? ui_.imgCowok : ui_.imgCewek;
@@ -108,7 +144,7 @@ void TUtama::SelectPerson(bool boy) {
   txtFullNameChange();
 }
 
-void TUtama::ApplySelectorColours(bool boy) {
+void PersonalityAnalyzer::ApplySelectorColours(bool boy) {
   for (QLineEdit* box : {ui_.txtFullName, ui_.txtNickName}) {
     QPalette pal = box->palette();
     pal.setColor(QPalette::Text, boy ? kBoyText : kGirlText);
@@ -121,28 +157,42 @@ void TUtama::ApplySelectorColours(bool boy) {
 }
 
 // Any change of an input hides the report on display.
-void TUtama::txtFullNameChange() {
+void PersonalityAnalyzer::txtFullNameChange() {
   ui_.blkPersonal->hide();
   ui_.bygPersonal->hide();
   ui_.lblZodiak->hide();
 }
 
-void TUtama::ShowReport() {
+// 43 progress values, whatever the input, then the report.
+void PersonalityAnalyzer::Tick() {
+  if (!state_.ReportAnimating) return;
+  if (ReportProgressContinues(state_.ReportTarget, state_.ReportCounter)) {
+    ui_.lblGenerate->setText(QString::fromStdString(ProgressText(state_.ReportCounter)));
+    ui_.indikator->resize(ProgressWidth(state_.ReportCounter), ui_.indikator->height());
+    state_.ReportCounter = AdvanceCounter(state_.ReportCounter);
+    return;
+  }
+  ShowReport();
+  state_.ReportAnimating = false;
+}
+
+void PersonalityAnalyzer::ShowReport() {
   ui_.lblGenerate->setText(QStringLiteral("Completed"));
   ui_.indikator->resize(kProgressFullWidth, ui_.indikator->height());
 
   const bool boy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
   ui_.lblZodiak->SetFontColor(boy ? kBoyText : kGirlText);
-  ShowSignCaption(ui_.lblZodiak, ui_.dtpBirthday->date(), boy ? " Boy" : " Girl");
+  InputScreens::ShowSignCaption(ui_.lblZodiak, ui_.dtpBirthday->date(), boy ? " Boy" : " Girl");
   ui_.lblZodiak->show();
 
   ui_.txtZod->clear();
   // The credits dialog opens beside the report and keeps the window disabled until it closes.
-  const bool credits = frmEaster_ != nullptr && ui_.txtFullName->text() == kCreditsFullName &&
+  QDialog* const frmEaster = window_.CreditsDialog();
+  const bool credits = frmEaster != nullptr && ui_.txtFullName->text() == kCreditsFullName &&
                        ui_.txtNickName->text() == kCreditsNickName;
   if (credits) {
-    setEnabled(false);
-    frmEaster_->show();
+    window_.setEnabled(false);
+    frmEaster->show();
   }
 
   const ReportSections& report = state_.ReportSections;
@@ -160,7 +210,9 @@ void TUtama::ShowReport() {
   ui_.lblGenerate->hide();
 
   if (!credits) {
-    setEnabled(true);
+    window_.setEnabled(true);
     ui_.txtFullName->setFocus();
   }
 }
+
+}  // namespace amorine

@@ -1,12 +1,14 @@
 // The window frame: dragging by the background, the minimise and exit labels and their hover
-// colour.
+// colour, and the title marquee.
+#include "window_frame.h"
+
+#include <QGuiApplication>
 #include <QWindow>
 
-#include "layout_table.h"
+#include "control_binding.h"
 #include "main_window.h"
 
-using namespace amorine;
-
+namespace amorine {
 namespace {
 
 const QColor kRestColor = ToColor(kFrameRest);
@@ -16,7 +18,16 @@ const QPoint kPressedOffset(1, 1);
 
 }  // namespace
 
-void TUtama::WireFrame() {
+WindowFrame::WindowFrame(TUtama& window, MainWindowState& state)
+    : window_(window),
+      state_(state),
+      ui_{Bind<PictureBox>(window, "imgBelakang"), Bind<PictureBox>(window, "imgMin"),
+          Bind<PictureBox>(window, "imgExit"),     Bind<TextLabel>(window, "lblMin"),
+          Bind<TextLabel>(window, "lblExit"),      Bind<PictureBox>(window, "imgMinExit_a"),
+          Bind<PictureBox>(window, "imgMinExit_b")},
+      lblMinRest_(ui_.lblMin->pos()),
+      lblExitRest_(ui_.lblExit->pos()),
+      moveBySystem_(QGuiApplication::platformName() == QLatin1String("wayland")) {
   // Moves must reach the background and the frame labels without a button held, for the hover
   // colour.
   ui_.imgBelakang->setMouseTracking(true);
@@ -41,7 +52,7 @@ void TUtama::WireFrame() {
   exit.click = [this] { lblExitClick(); };
 }
 
-void TUtama::imgBelakangMouseDown(const MouseArgs& args) {
+void WindowFrame::imgBelakangMouseDown(const MouseArgs& args) {
   // Also a press of another button while the left one is held: the drag restarts from there.
   if (!(args.buttons & Qt::LeftButton)) return;
   state_.Dragging = true;
@@ -50,13 +61,13 @@ void TUtama::imgBelakangMouseDown(const MouseArgs& args) {
   systemMoveStarted_ = false;
 }
 
-void TUtama::imgBelakangMouseMove(const MouseArgs& args) {
+void WindowFrame::imgBelakangMouseMove(const MouseArgs& args) {
   if (state_.Dragging) {
     bool moved = false;
     if (moveBySystem_) {
       // The compositor moves the window itself from the first move on.
-      if (!systemMoveStarted_ && windowHandle()) {
-        systemMoveStarted_ = windowHandle()->startSystemMove();
+      if (!systemMoveStarted_ && window_.windowHandle()) {
+        systemMoveStarted_ = window_.windowHandle()->startSystemMove();
       }
       moved = systemMoveStarted_;
       // The compositor holds the pointer until the release, which it keeps to itself.
@@ -64,7 +75,8 @@ void TUtama::imgBelakangMouseMove(const MouseArgs& args) {
     }
     if (!moved) {
       // The window follows the pointer, so the start point stays under it for the whole drag.
-      move(x() + (args.x - state_.DragStartX), y() + (args.y - state_.DragStartY));
+      window_.move(window_.x() + (args.x - state_.DragStartX),
+                   window_.y() + (args.y - state_.DragStartY));
     }
   }
   ui_.lblMin->SetFontColor(kRestColor);
@@ -73,50 +85,72 @@ void TUtama::imgBelakangMouseMove(const MouseArgs& args) {
   state_.ExitHoverTicks = 0;
 }
 
-void TUtama::imgBelakangMouseUp(const MouseArgs&) {
+void WindowFrame::imgBelakangMouseUp(const MouseArgs&) {
   state_.Dragging = false;
 }
 
 // The labels return to their resting places on release rather than moving back by a pixel, so
 // no sequence of presses and releases can leave them astray.
-void TUtama::lblMinMouseDown(const MouseArgs&) {
+void WindowFrame::lblMinMouseDown(const MouseArgs&) {
   ui_.imgMin->CopyPictureFrom(*ui_.imgMinExit_b);
   ui_.lblMin->move(lblMinRest_ + kPressedOffset);
 }
 
-void TUtama::lblMinMouseUp(const MouseArgs&) {
+void WindowFrame::lblMinMouseUp(const MouseArgs&) {
   ui_.imgMin->CopyPictureFrom(*ui_.imgMinExit_a);
   ui_.lblMin->move(lblMinRest_);
 }
 
-void TUtama::lblExitMouseDown(const MouseArgs&) {
+void WindowFrame::lblExitMouseDown(const MouseArgs&) {
   ui_.imgExit->CopyPictureFrom(*ui_.imgMinExit_b);
   ui_.lblExit->move(lblExitRest_ + kPressedOffset);
 }
 
-void TUtama::lblExitMouseUp(const MouseArgs&) {
+void WindowFrame::lblExitMouseUp(const MouseArgs&) {
   ui_.imgExit->CopyPictureFrom(*ui_.imgMinExit_a);
   ui_.lblExit->move(lblExitRest_);
 }
 
-void TUtama::lblMinClick() {
-  showMinimized();
+void WindowFrame::lblMinClick() {
+  window_.showMinimized();
 }
 
-void TUtama::lblExitClick() {
-  if (Terminate) Terminate();
+void WindowFrame::lblExitClick() {
+  if (window_.Terminate) window_.Terminate();
 }
 
-void TUtama::lblMinMouseMove(const MouseArgs&) {
+void WindowFrame::lblMinMouseMove(const MouseArgs&) {
   ui_.lblMin->SetFontColor(kHoverColor);
   state_.MinHoverTicks = kHoverTicks;
   ui_.lblExit->SetFontColor(kRestColor);
   state_.ExitHoverTicks = 0;
 }
 
-void TUtama::lblExitMouseMove(const MouseArgs&) {
+void WindowFrame::lblExitMouseMove(const MouseArgs&) {
   ui_.lblMin->SetFontColor(kRestColor);
   state_.MinHoverTicks = 0;
   ui_.lblExit->SetFontColor(kHoverColor);
   state_.ExitHoverTicks = kHoverTicks;
 }
+
+void WindowFrame::Tick() {
+  HoverTimeOuts();
+  ScrollTitle();
+}
+
+void WindowFrame::HoverTimeOuts() {
+  if (state_.MinHoverTicks == 1) ui_.lblMin->SetFontColor(kRestColor);
+  if (state_.ExitHoverTicks == 1) ui_.lblExit->SetFontColor(kRestColor);
+  if (state_.MinHoverTicks > 0) --state_.MinHoverTicks;
+  if (state_.ExitHoverTicks > 0) --state_.ExitHoverTicks;
+}
+
+void WindowFrame::ScrollTitle() {
+  state_.TitleTick = state_.TitleTick == 4 ? 0 : state_.TitleTick + 1;
+  if (state_.TitleTick != 0) return;
+  const QString title = window_.windowTitle();
+  if (title.size() < 2) return;
+  window_.setWindowTitle(title.mid(1) + title.front());
+}
+
+}  // namespace amorine

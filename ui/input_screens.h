@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QPoint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "date.h"
+#include "widgets.h"
+
+class DatePicker;
+class QLineEdit;
+class QPushButton;
+class TUtama;
+
+namespace amorine {
+
+class MatchIndicator;
+class PersonalityAnalyzer;
+
+// The engine's date of a date picker's date.
+Date EngineDate(const QDate& date);
+
+// Where an input screen's date pickers stand after its inputs are reset.
+inline const QDate kResetDate{1975, 1, 1};
+
+// Empties a name box as a reset does.
+void EmptyNameBox(QLineEdit* box);
+
+// Calls back whenever the field with the focus may have changed: on the focus events of the
+// watched inputs (a date box keeps the focus in its inner text field) and when the window becomes
+// active, since focus set while it was inactive is announced only to the field that regains it.
+class FocusWatcher : public QObject {
+ public:
+  explicit FocusWatcher(std::function<void()> changed) : changed_(std::move(changed)) {}
+
+  void Watch(QObject* object);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void()> changed_;
+};
+
+// What both input screens share: "Clear All", the check of the names, the hand-over of the window
+// while a run animates, the notice when a name box had to change what was typed to fit the
+// Western character set, the sign captions, and date pickers set by the program.
+class InputScreens {
+ public:
+  explicit InputScreens(TUtama& window);
+
+  void Attach(MatchIndicator& match, PersonalityAnalyzer& personality);
+
+  // Whether every name has at least 3 characters; if not, the user is told so.
+  bool NamesLongEnough(std::initializer_list<const std::string*> names);
+  // The focus leaves the inputs and the window is disabled while a run animates.
+  void StartRun();
+  void WatchWesternText(QLineEdit* box);
+  static void ShowSignCaption(TextLabel* caption, const QDate& birthday, const char* suffix);
+
+  // Date pickers changed by the program rather than by the user do not count as input changes.
+  void SetPickerDate(DatePicker* picker, const QDate& date);
+  bool SettingDates() const { return settingDates_; }
+
+ private:
+  void lblClearClick();
+  void lblClearMouseDown(const MouseArgs& args);
+  void lblClearMouseUp(const MouseArgs& args);
+
+  TUtama& window_;
+  MatchIndicator* match_ = nullptr;
+  PersonalityAnalyzer* personality_ = nullptr;
+  struct {
+    QPushButton* btnCadangan;  // takes the focus while a run animates
+    TextLabel* lblClear;
+    Bevel* bvlClear;
+  } ui_;
+  // Where "Clear All" rests; it moves while pressed.
+  QPoint lblClearRest_;
+  bool settingDates_ = false;
+};
+
+}  // namespace amorine

@@ -1,0 +1,246 @@
+// The Match Indicator screen: two people's names and birth dates, the run of the heart button and
+// the result display.
+#include "match_indicator.h"
+
+#include <QLineEdit>
+#include <array>
+#include <utility>
+
+#include "control_binding.h"
+#include "count_up.h"
+#include "date_picker.h"
+#include "input_screens.h"
+#include "main_window.h"
+#include "match.h"
+#include "western_text.h"
+
+namespace amorine {
+namespace {
+
+const QColor kManFocus = ToColor(kManCaption);
+const QColor kWomanFocus = ToColor(kWomanCaption);
+const QColor kNoFocus = ToColor(kNobodyCaption);
+
+// The bars stand on this line of the chart panel.
+constexpr int kBarBase = 49;
+
+// Hint prefixes of the nine aspects, in the order of AspectScores and of the bars.
+constexpr std::array<const char*, 9> kAspectHintPrefixes{
+    "Selera Musik = ",      "Pergaulan = ",      "Kedewasaan = ",
+    "Kecerdasan = ",        "Kecocokan Hobi = ", "Kecocokan Lingkungan = ",
+    "Tingkat Kesabaran = ", "Faktor Emosi = ",   "Keterbukaan = ",
+};
+
+template <class Widget, std::size_t N>
+std::array<Widget*, N> BindAll(const QWidget& window, const std::array<const char*, N>& names) {
+  std::array<Widget*, N> controls{};
+  for (std::size_t i = 0; i < N; ++i) controls[i] = Bind<Widget>(window, names[i]);
+  return controls;
+}
+
+}  // namespace
+
+MatchIndicator::MatchIndicator(TUtama& window, MainWindowState& state, InputScreens& inputs)
+    : window_(window),
+      state_(state),
+      inputs_(inputs),
+      ui_{Bind<QLineEdit>(window, "txtNama1a"),
+          Bind<QLineEdit>(window, "txtNama1b"),
+          Bind<QLineEdit>(window, "txtNama2a"),
+          Bind<QLineEdit>(window, "txtNama2b"),
+          Bind<DatePicker>(window, "tglLahir1"),
+          Bind<DatePicker>(window, "tglLahir2"),
+          Bind<TextLabel>(window, "lblNama1"),
+          Bind<TextLabel>(window, "lblNama2"),
+          Bind<TextLabel>(window, "lblBday"),
+          Bind<PictureBox>(window, "imgHeart"),
+          Bind<PictureBox>(window, "imgHeart1"),
+          Bind<PictureBox>(window, "imgHeart2"),
+          Bind<TextLabel>(window, "lblHasil"),
+          Bind<TextLabel>(window, "lblBoy"),
+          Bind<TextLabel>(window, "lblGirl"),
+          Bind<Panel>(window, "shpTampilan"),
+          BindAll<ShapeBox>(window, std::array{"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
+                                               "Shape6", "Shape7", "Shape8", "Shape9"}),
+          BindAll<TextLabel>(window, std::array{"lblMusik", "lblPergaulan", "lblKedewasaan",
+                                                "lblKecerdasan", "lblHobi", "lblLingkungan",
+                                                "lblKesabaran", "lblEmosi", "lblKeterbukaan"})} {
+  for (QLineEdit* box : {ui_.txtNama1a, ui_.txtNama1b, ui_.txtNama2a, ui_.txtNama2b}) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [this] { txtNama1aChange(); });
+    inputs_.WatchWesternText(box);
+  }
+  for (DatePicker* picker : {ui_.tglLahir1, ui_.tglLahir2}) {
+    QObject::connect(picker, &QDateEdit::dateChanged, picker, [this] {
+      if (!inputs_.SettingDates()) txtNama1aChange();
+    });
+  }
+  WatchFocus();
+
+  MouseHandlers& heart = ui_.imgHeart->Handlers();
+  heart.down = [this](const MouseArgs& args) { imgHeartMouseDown(args); };
+  heart.up = [this](const MouseArgs& args) { imgHeartMouseUp(args); };
+  heart.click = [this] { imgHeartClick(); };
+}
+
+MatchIndicator::~MatchIndicator() = default;
+
+void MatchIndicator::WatchFocus() {
+  // The window's own focus field decides, not the application's: the focus passing to a drop-down
+  // calendar or to another window (a message box, another program) is no change of field.
+  struct FocusHandlers {
+    QWidget* input;
+    void (MatchIndicator::*enter)();
+    void (MatchIndicator::*exit)();
+  };
+  const std::array<FocusHandlers, 6> focusHandlers{{
+      {ui_.txtNama1a, &MatchIndicator::txtNama1aEnter, &MatchIndicator::txtNama1aExit},
+      {ui_.txtNama1b, &MatchIndicator::txtNama1bEnter, &MatchIndicator::txtNama1bExit},
+      {ui_.tglLahir1, &MatchIndicator::tglLahir1Enter, &MatchIndicator::tglLahir1Exit},
+      {ui_.txtNama2a, &MatchIndicator::txtNama2aEnter, &MatchIndicator::txtNama2aExit},
+      {ui_.txtNama2b, &MatchIndicator::txtNama2bEnter, &MatchIndicator::txtNama2bExit},
+      {ui_.tglLahir2, &MatchIndicator::tglLahir2Enter, &MatchIndicator::tglLahir2Exit},
+  }};
+  auto watcher = std::make_unique<FocusWatcher>([this, focusHandlers] {
+    // Exits first: the two columns share their captions.
+    const QWidget* focused = window_.focusWidget();
+    const FocusHandlers* entered = nullptr;
+    for (const FocusHandlers& h : focusHandlers) {
+      if (focused != nullptr && (focused == h.input || h.input->isAncestorOf(focused))) {
+        entered = &h;
+      } else {
+        (this->*h.exit)();
+      }
+    }
+    if (entered != nullptr) (this->*entered->enter)();
+  });
+  for (const FocusHandlers& h : focusHandlers) watcher->Watch(h.input);
+  window_.installEventFilter(watcher.get());
+  focusWatcher_ = std::move(watcher);
+}
+
+bool MatchIndicator::OnDisplay() const {
+  return ui_.txtNama1a->isVisibleTo(&window_);
+}
+
+void MatchIndicator::ClearMatchInputs() {
+  for (QLineEdit* box : {ui_.txtNama1a, ui_.txtNama1b, ui_.txtNama2a, ui_.txtNama2b}) {
+    EmptyNameBox(box);
+  }
+  inputs_.SetPickerDate(ui_.tglLahir1, kResetDate);
+  inputs_.SetPickerDate(ui_.tglLahir2, kResetDate);
+  ui_.txtNama1a->setFocus();
+}
+
+void MatchIndicator::ShowBirthdays(const QDate& date) {
+  inputs_.SetPickerDate(ui_.tglLahir1, date);
+  inputs_.SetPickerDate(ui_.tglLahir2, date);
+}
+
+void MatchIndicator::imgHeartClick() {
+  const std::string fullName1 = ToWesternBytes(ui_.txtNama1a->text());
+  const std::string nickName1 = ToWesternBytes(ui_.txtNama1b->text());
+  const std::string fullName2 = ToWesternBytes(ui_.txtNama2a->text());
+  const std::string nickName2 = ToWesternBytes(ui_.txtNama2b->text());
+  if (!inputs_.NamesLongEnough({&fullName1, &nickName1, &fullName2, &nickName2})) return;
+
+  state_.MatchResult =
+      ComputeMatch(fullName1, nickName1, EngineDate(ui_.tglLahir1->date()), fullName2, nickName2,
+                   EngineDate(ui_.tglLahir2->date()), state_.AspectScores);
+  state_.MatchCounter = 0.0;
+  state_.MatchAnimating = true;
+  ui_.shpTampilan->hide();
+  inputs_.StartRun();
+}
+
+// One count-up value per tick until the counter passes the result; the tick after shows the
+// result itself with its chart and sign captions.
+void MatchIndicator::Tick() {
+  if (!state_.MatchAnimating) return;
+  if (MatchCountUpContinues(state_.MatchResult, state_.MatchCounter)) {
+    ui_.lblHasil->setText(QString::fromStdString(OneDecimalText(state_.MatchCounter)));
+    state_.MatchCounter = AdvanceCounter(state_.MatchCounter);
+    return;
+  }
+  ShowMatchResult();
+  state_.MatchAnimating = false;
+}
+
+void MatchIndicator::imgHeartMouseDown(const MouseArgs&) {
+  PictureButtonMouseDown(ui_.imgHeart, ui_.imgHeart2);
+}
+
+void MatchIndicator::imgHeartMouseUp(const MouseArgs&) {
+  PictureButtonMouseUp(ui_.imgHeart, ui_.imgHeart1);
+}
+
+// Any change of an input hides the result on display.
+void MatchIndicator::txtNama1aChange() {
+  ui_.lblHasil->setText(QStringLiteral("0.0"));
+  ui_.shpTampilan->hide();
+  ui_.lblBoy->hide();
+  ui_.lblGirl->hide();
+}
+
+void MatchIndicator::ShowMatchResult() {
+  ui_.lblHasil->setText(QString::fromStdString(MatchResultText(state_.MatchResult)));
+  window_.setEnabled(true);
+  for (std::size_t n = 0; n < ui_.bars.size(); ++n) {
+    ShapeBox* bar = ui_.bars[n];
+    const auto height = static_cast<int>(state_.AspectScores[n] * 4 / 100);
+    bar->setGeometry(bar->x(), kBarBase - height, bar->width(), height);
+  }
+  for (std::size_t n = 0; n < ui_.letters.size(); ++n) {
+    ui_.letters[n]->setToolTip(QLatin1String(kAspectHintPrefixes[n]) +
+                               QString::number(state_.AspectScores[n] / 10) + QStringLiteral(" %"));
+  }
+  for (std::size_t n = 0; n < ui_.bars.size(); ++n) {
+    ui_.bars[n]->setToolTip(ui_.letters[n]->toolTip());
+  }
+  ui_.shpTampilan->show();
+  InputScreens::ShowSignCaption(ui_.lblBoy, ui_.tglLahir1->date(), " Boy");
+  InputScreens::ShowSignCaption(ui_.lblGirl, ui_.tglLahir2->date(), " Girl");
+  ui_.lblBoy->show();
+  ui_.lblGirl->show();
+  ui_.txtNama1a->setFocus();
+}
+
+// The captions between the two columns show whose field has the focus: blue the man's, red the
+// woman's, green nobody's.
+void MatchIndicator::txtNama1aEnter() {
+  ui_.lblNama1->SetFontColor(kManFocus);
+}
+void MatchIndicator::txtNama1aExit() {
+  ui_.lblNama1->SetFontColor(kNoFocus);
+}
+void MatchIndicator::txtNama1bEnter() {
+  ui_.lblNama2->SetFontColor(kManFocus);
+}
+void MatchIndicator::txtNama1bExit() {
+  ui_.lblNama2->SetFontColor(kNoFocus);
+}
+void MatchIndicator::tglLahir1Enter() {
+  ui_.lblBday->SetFontColor(kManFocus);
+}
+void MatchIndicator::tglLahir1Exit() {
+  ui_.lblBday->SetFontColor(kNoFocus);
+}
+void MatchIndicator::txtNama2aEnter() {
+  ui_.lblNama1->SetFontColor(kWomanFocus);
+}
+void MatchIndicator::txtNama2aExit() {
+  ui_.lblNama1->SetFontColor(kNoFocus);
+}
+void MatchIndicator::txtNama2bEnter() {
+  ui_.lblNama2->SetFontColor(kWomanFocus);
+}
+void MatchIndicator::txtNama2bExit() {
+  ui_.lblNama2->SetFontColor(kNoFocus);
+}
+void MatchIndicator::tglLahir2Enter() {
+  ui_.lblBday->SetFontColor(kWomanFocus);
+}
+void MatchIndicator::tglLahir2Exit() {
+  ui_.lblBday->SetFontColor(kNoFocus);
+}
+
+}  // namespace amorine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDate>
+#include <array>
+#include <memory>
+
+#include "widgets.h"
+
+class DatePicker;
+class QLineEdit;
+class TUtama;
+
+namespace amorine {
+
+class FocusWatcher;
+class InputScreens;
+struct MainWindowState;
+
+// The Match Indicator screen: two people's names and birth dates, the run of the heart button, its
+// count-up and the result display.
+class MatchIndicator {
+ public:
+  MatchIndicator(TUtama& window, MainWindowState& state, InputScreens& inputs);
+  ~MatchIndicator();
+
+  // The screen's share of a timer tick: the next count-up value, or the result once it is reached.
+  void Tick();
+
+  void ClearMatchInputs();
+  // Both birth dates show `date`, which counts as no input change.
+  void ShowBirthdays(const QDate& date);
+  bool OnDisplay() const;
+
+ private:
+  void imgHeartClick();
+  void imgHeartMouseDown(const MouseArgs& args);
+  void imgHeartMouseUp(const MouseArgs& args);
+  void txtNama1aChange();
+  void txtNama1aEnter();
+  void txtNama1aExit();
+  void txtNama1bEnter();
+  void txtNama1bExit();
+  void tglLahir1Enter();
+  void tglLahir1Exit();
+  void txtNama2aEnter();
+  void txtNama2aExit();
+  void txtNama2bEnter();
+  void txtNama2bExit();
+  void tglLahir2Enter();
+  void tglLahir2Exit();
+  void WatchFocus();
+  void ShowMatchResult();
+
+  TUtama& window_;
+  MainWindowState& state_;
+  InputScreens& inputs_;
+  struct {
+    QLineEdit* txtNama1a;
+    QLineEdit* txtNama1b;
+    QLineEdit* txtNama2a;
+    QLineEdit* txtNama2b;
+    DatePicker* tglLahir1;
+    DatePicker* tglLahir2;
+    TextLabel* lblNama1;
+    TextLabel* lblNama2;
+    TextLabel* lblBday;
+    PictureBox* imgHeart;
+    PictureBox* imgHeart1;  // the heart's released and pressed looks
+    PictureBox* imgHeart2;
+    TextLabel* lblHasil;
+    TextLabel* lblBoy;
+    TextLabel* lblGirl;
+    Panel* shpTampilan;
+    std::array<ShapeBox*, 9> bars;      // Shape1 .. Shape9
+    std::array<TextLabel*, 9> letters;  // lblMusik .. lblKeterbukaan
+  } ui_;
+
+  // Colours the captions by the field with the focus. Declared last so that it goes first, before
+  // the focus changes that the window's destruction causes.
+  std::unique_ptr<FocusWatcher> focusWatcher_;
+};
+
+}  // namespace amorine

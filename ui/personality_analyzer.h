@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDate>
+
+#include "widgets.h"
+
+class DatePicker;
+class QLineEdit;
+class TUtama;
+
+namespace amorine {
+
+class InputScreens;
+struct MainWindowState;
+
+// The Personality Analyzer screen: one person's names, birth date and the boy/girl selector, the
+// run of its heart button, its progress bar and the report display.
+class PersonalityAnalyzer {
+ public:
+  PersonalityAnalyzer(TUtama& window, MainWindowState& state, InputScreens& inputs);
+
+  // The screen's share of a timer tick: the next progress value, or the report once it is full.
+  void Tick();
+
+  void ClearPersonalityInputs();
+  // The birth date shows `date`, which counts as no input change.
+  void ShowBirthday(const QDate& date);
+  bool OnDisplay() const;
+
+ private:
+  void txtFullNameChange();
+  void imgTunggalClick();
+  void imgTunggalMouseDown(const MouseArgs& args);
+  void imgTunggalMouseUp(const MouseArgs& args);
+  void imgCowokMouseDown(const MouseArgs& args);
+  void imgCewekMouseDown(const MouseArgs& args);
+  void SelectPerson(bool boy);  // the selector's move, shared by both pictures
+  void ApplySelectorColours(bool boy);
+  void ShowReport();
+
+  TUtama& window_;
+  MainWindowState& state_;
+  InputScreens& inputs_;
+  struct {
+    QLineEdit* txtFullName;
+    QLineEdit* txtNickName;
+    DatePicker* dtpBirthday;
+    TextLabel* lblFullName;
+    TextLabel* lblNickName;
+    TextLabel* lblBirthday;
+    Bevel* bvlCowok;
+    Bevel* bvlCewek;
+    PictureBox* imgCowok;
+    PictureBox* imgCewek;
+    PictureBox* imgTunggal;
+    PictureBox* imgHeart1;  // the heart's released and pressed looks
+    PictureBox* imgHeart2;
+    ShapeBox* indikatorDasar;
+    ShapeBox* indikator;
+    TextLabel* lblGenerate;
+    TextLabel* lblZodiak;
+    TextLabel* bygPersonal;
+    Panel* blkPersonal;
+    TextLabel* lblKepribadian;
+    TextLabel* lblHariIni;
+    TextPane* txtZod;
+    TextPane* txtHariIni;
+  } ui_;
+};
+
+}  // namespace amorine

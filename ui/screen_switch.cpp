@@ -1,0 +1,94 @@
+// The toolbar and the screen switch: which controls each screen shows, the toolbar's toggles and
+// pressed looks.
+#include "screen_switch.h"
+
+#include <span>
+
+#include "about_panel.h"
+#include "control_binding.h"
+#include "layout_table.h"
+#include "main_window.h"
+#include "match_indicator.h"
+#include "personality_analyzer.h"
+#include "wise_words.h"
+
+namespace amorine {
+
+ScreenSwitch::ScreenSwitch(TUtama& window, MainWindowState& state, WiseWords& wiseWords)
+    : window_(window), state_(state), wiseWords_(wiseWords) {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const QByteArray name = "imgTombol" + QByteArray::number(static_cast<int>(i + 1));
+    buttons_[i] = Bind<PictureBox>(window, name.constData());
+    released_[i] = Bind<PictureBox>(window, (name + 'a').constData());
+    pressed_[i] = Bind<PictureBox>(window, (name + 'b').constData());
+  }
+  const std::array<std::function<void()>, 5> clicks{
+      [this] { imgTombol1Click(); },         [this] { imgTombol2Click(); },
+      [this] { about_->imgTombol3Click(); }, [this] { wiseWords_.imgTombol4Click(); },
+      [this] { imgTombol5Click(); },
+  };
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    MouseHandlers& handlers = buttons_[i]->Handlers();
+    PictureBox* button = buttons_[i];
+    PictureBox* released = released_[i];
+    PictureBox* pressed = pressed_[i];
+    handlers.down = [button, pressed](const MouseArgs&) {
+      PictureButtonMouseDown(button, pressed);
+    };
+    handlers.up = [button, released](const MouseArgs&) { PictureButtonMouseUp(button, released); };
+    // A click that comes before the other screens are built builds them first.
+    handlers.click = [this, click = clicks[i]] {
+      window_.BuildScreens();
+      click();
+    };
+  }
+}
+
+void ScreenSwitch::Attach(MatchIndicator& match, PersonalityAnalyzer& personality,
+                          AboutPanel& about) {
+  match_ = &match;
+  personality_ = &personality;
+  about_ = &about;
+}
+
+void ScreenSwitch::imgTombol1Click() {
+  ToggleScreen(ScreenMode::Personality);
+}
+void ScreenSwitch::imgTombol2Click() {
+  ToggleScreen(ScreenMode::Match);
+}
+void ScreenSwitch::imgTombol5Click() {
+  ToggleScreen(ScreenMode::About);
+}
+
+void ScreenSwitch::ToggleScreen(ScreenMode mode) {
+  state_.ScreenMode = state_.ScreenMode == mode ? ScreenMode::Home : mode;
+  ShowScreen(state_.ScreenMode);
+}
+
+void ScreenSwitch::ShowScreen(ScreenMode mode) {
+  // Hides first, then shows, so that a control hidden with the focus hands it on to one that stays
+  // rather than to one just shown. A result on display never survives a change of screen; only a
+  // run shows it again. Rows not built yet have nothing to switch.
+  const std::span<const ControlSpec> table = LayoutTable();
+  const std::span<QWidget* const> controls = window_.Controls();
+  for (const bool show : {false, true}) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      if (controls[i] != nullptr && SwitchedByScreen(table[i]) &&
+          ShownOn(table[i].screen, mode) == show) {
+        controls[i]->setVisible(show);
+      }
+    }
+  }
+  if (match_ == nullptr || personality_ == nullptr) return;
+
+  if (mode == ScreenMode::Personality) personality_->ClearPersonalityInputs();
+  if (mode == ScreenMode::Match) match_->ClearMatchInputs();
+
+  // After the resets, so that an input screen is entered with today's date, not the reset date.
+  const QDate today = window_.Today();
+  personality_->ShowBirthday(today);
+  match_->ShowBirthdays(today);
+}
+
+}  // namespace amorine

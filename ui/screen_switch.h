@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "screen_mode.h"
+#include "widgets.h"
+
+class TUtama;
+
+namespace amorine {
+
+struct MainWindowState;
+class AboutPanel;
+class MatchIndicator;
+class PersonalityAnalyzer;
+class WiseWords;
+
+// The toolbar and the screen switch. Every toolbar button swaps in the pressed copy of its
+// picture on a press of any mouse button and the released copy on the release; buttons 1, 2 and 5
+// switch the screen, 3 and 4 hand their click to the Couple Game notice and to Wise Words.
+class ScreenSwitch {
+ public:
+  ScreenSwitch(TUtama& window, MainWindowState& state, WiseWords& wiseWords);
+
+  // The screens, once they are built.
+  void Attach(MatchIndicator& match, PersonalityAnalyzer& personality, AboutPanel& about);
+
+  // Shows the controls of `mode` and hides the others; an input screen entered starts afresh.
+  void ShowScreen(ScreenMode mode);
+
+ private:
+  void imgTombol1Click();
+  void imgTombol2Click();
+  void imgTombol5Click();
+  void ToggleScreen(ScreenMode mode);
+
+  TUtama& window_;
+  MainWindowState& state_;
+  WiseWords& wiseWords_;
+  MatchIndicator* match_ = nullptr;
+  PersonalityAnalyzer* personality_ = nullptr;
+  AboutPanel* about_ = nullptr;
+  // imgTombol1 .. imgTombol5, and the released (imgTombol1a ..) and pressed (imgTombol1b ..)
+  // looks of each.
+  std::array<PictureBox*, 5> buttons_{};
+  std::array<PictureBox*, 5> released_{};
+  std::array<PictureBox*, 5> pressed_{};
+};
+
+}  // namespace amorine

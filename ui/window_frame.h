@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPoint>
+
+#include "widgets.h"
+
+class TUtama;
+
+namespace amorine {
+
+struct MainWindowState;
+
+// The window's frame: dragging by the background, the minimise and exit beads with their hover
+// colour, and the title marquee.
+class WindowFrame {
+ public:
+  WindowFrame(TUtama& window, MainWindowState& state);
+
+  // The frame's share of a timer tick: the hover time-outs, then the title.
+  void Tick();
+
+ private:
+  void imgBelakangMouseDown(const MouseArgs& args);
+  void imgBelakangMouseMove(const MouseArgs& args);
+  void imgBelakangMouseUp(const MouseArgs& args);
+  void lblMinClick();
+  void lblMinMouseDown(const MouseArgs& args);
+  void lblMinMouseUp(const MouseArgs& args);
+  void lblMinMouseMove(const MouseArgs& args);
+  void lblExitClick();
+  void lblExitMouseDown(const MouseArgs& args);
+  void lblExitMouseUp(const MouseArgs& args);
+  void lblExitMouseMove(const MouseArgs& args);
+  void HoverTimeOuts();
+  void ScrollTitle();
+
+  TUtama& window_;
+  MainWindowState& state_;
+  struct {
+    PictureBox* imgBelakang;
+    PictureBox* imgMin;
+    PictureBox* imgExit;
+    TextLabel* lblMin;
+    TextLabel* lblExit;
+    PictureBox* imgMinExit_a;  // the beads' released and pressed looks
+    PictureBox* imgMinExit_b;
+  } ui_;
+
+  // Resting places of the frame labels, which move by a pixel while pressed.
+  QPoint lblMinRest_;
+  QPoint lblExitRest_;
+
+  // On window systems that do not let a program place its own window, the drag is handed to the
+  // compositor on its first move.
+  bool moveBySystem_ = false;
+  bool systemMoveStarted_ = false;
+};
+
+}  // namespace amorine
