@@ -40,10 +40,11 @@ inline Memory CurrentMemory() {
   return memory;
 }
 
-// Shows the window and waits until the window system has it on screen.
-inline void ShowAndWait(QWidget& window) {
+// Shows the window and waits until the window system has it on screen and its screens are built.
+inline void ShowAndWait(TUtama& window) {
   window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) {
+  if (!QTest::qWaitForWindowExposed(&window) ||
+      !QTest::qWaitFor([&window] { return window.ScreensBuilt(); })) {
     std::fprintf(stderr, "the window never showed\n");
     std::exit(3);
   }

@@ -60,7 +60,8 @@ TUtama::TUtama(QWidget* parent)
   wiseWords_ = std::make_unique<WiseWords>(*this, state_);
   screenSwitch_ = std::make_unique<ScreenSwitch>(*this, state_, *wiseWords_);
   KeepLooksWhileDisabled();
-  BuildScreens();
+  // Any input that comes before the other screens are built builds them first.
+  QCoreApplication::instance()->installEventFilter(this);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -77,6 +78,7 @@ TUtama::~TUtama() {
   // handlers use the whole window, which the base destructor no longer is.
   Timer1->stop();
   hide();
+  QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void TUtama::FormCreate() {
@@ -93,17 +95,22 @@ void TUtama::FormCreate() {
   setWindowTitle(kApplicationTitle);
   state_.WindowRegion = BuildWindowRegion();
   setMask(state_.WindowRegion);
-  // The controls already stand at their working places: the layout table gives those.
-  ShowScreen(ScreenMode::Home);
+  // The controls already stand at their working places: the layout table gives those. Only the
+  // home screen's exist yet; the others are switched as they are built.
+  screenSwitch_->ShowScreen(ScreenMode::Home);
 }
 
 void TUtama::BuildScreens() {
   if (ScreensBuilt()) return;
+  QCoreApplication::instance()->removeEventFilter(this);
   CreateControls(false);
   // These controls were created after the home screen's; the table's order decides the stacking.
+  // A control made after the window was shown stays hidden until it is shown itself.
   const std::span<const ControlSpec> table = LayoutTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    if (table[i].parent == nullptr) controls_[i]->raise();
+    if (table[i].parent != nullptr) continue;
+    controls_[i]->raise();
+    if (table[i].screen != Screen::Home && !SwitchedByScreen(table[i])) controls_[i]->show();
   }
   if (paintsOwnShape_) HideOutsideHeart();
   ApplyTabOrder();
@@ -113,6 +120,36 @@ void TUtama::BuildScreens() {
   match_ = std::make_unique<MatchIndicator>(*this, state_, *inputs_);
   inputs_->Attach(*match_, *personality_);
   screenSwitch_->Attach(*match_, *personality_, *about_);
+  // The screen on display again, now with all its controls and its dates.
+  screenSwitch_->ShowScreen(state_.ScreenMode);
+  // An active window gives the focus to its first control that takes it, as at its activation.
+  if (isActiveWindow() && focusWidget() == nullptr) focusNextChild();
+}
+
+void TUtama::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!ScreensBuilt() && !buildPosted_) {
+    buildPosted_ = true;
+    QTimer::singleShot(0, this, &TUtama::BuildScreens);
+  }
+}
+
+bool TUtama::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::ContextMenu:
+      BuildScreens();
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // The rows of the home screen (frame, toolbar, saying), or all the others.
@@ -174,6 +211,7 @@ void TUtama::Timer1Timer() {
 }
 
 void TUtama::ShowScreen(ScreenMode mode) {
+  BuildScreens();
   screenSwitch_->ShowScreen(mode);
 }
 

@@ -63,6 +63,9 @@ class TUtama : public QWidget {
   void ClearMatchInputs();
 
   // Builds the controls of every screen but the home screen, and the parts that use them; once.
+  // Only the home screen is built before the first paint; the rest follows at the first idle
+  // moment after it, or earlier when an input comes first, so the user never acts on a window
+  // without them.
   void BuildScreens();
   bool ScreensBuilt() const { return match_ != nullptr; }
 
@@ -71,6 +74,8 @@ class TUtama : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls(bool homeScreen);
@@ -87,6 +92,7 @@ class TUtama : public QWidget {
 
   // Whether the window paints its shape itself (translucent around the heart).
   bool paintsOwnShape_ = false;
+  bool buildPosted_ = false;
   amorine::PictureCache pictures_;
   std::vector<QWidget*> controls_;
 

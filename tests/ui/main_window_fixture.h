@@ -41,6 +41,8 @@ class MainWindowTest : public ::testing::Test {
     window->Terminate = [this] { ++terminations; };
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // The other screens are built just after the first paint.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->ScreensBuilt(); }));
     Timer()->stop();
   }
 

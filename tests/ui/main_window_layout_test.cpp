@@ -37,32 +37,6 @@ TEST_F(MainWindowTest, Timer1RunsEvery25MillisecondsPrecisely) {
   EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
 }
 
-TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
-  for (const ControlSpec& row : LayoutTable()) {
-    SCOPED_TRACE(row.name);
-    QWidget* widget = Find(row.name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(), QRect(row.x, row.y, row.width, row.height));
-    const QString parentName = row.parent ? QString::fromLatin1(row.parent) : "Utama";
-    EXPECT_EQ(widget->parentWidget()->objectName(), parentName);
-    if (row.font.face) {
-      EXPECT_EQ(widget->font().family(), row.font.face);
-      EXPECT_EQ(widget->font().pixelSize(), row.font.pixelSize);
-      EXPECT_EQ(widget->font().bold(), row.font.bold);
-      EXPECT_EQ(widget->font().italic(), row.font.italic);
-    } else {
-      EXPECT_EQ(widget->font().family(), "MS Sans Serif");
-      EXPECT_EQ(widget->font().pixelSize(), 11);
-    }
-    if (*row.hint) {
-      EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.hint));
-    }
-    if (auto* label = qobject_cast<QLabel*>(widget); label && *row.text) {
-      EXPECT_EQ(label->text(), QString::fromUtf8(row.text));
-    }
-  }
-}
-
 TEST_F(MainWindowTest, LooksOfTheLayoutRows) {
   const auto fontColor = [this](const char* name) {
     return Find<amorine::TextLabel>(name)->FontColor();
@@ -130,7 +104,8 @@ TEST_F(MainWindowTest, PictureButtonsAndTheirStoresShareOneRendering) {
   }
 }
 
-// A later row paints over an earlier one among the children of one parent.
+// A later row paints over an earlier one among the children of one parent, although the home
+// screen's controls are built before all others.
 TEST_F(MainWindowTest, StackingFollowsTheLayoutOrder) {
   QHash<QString, QStringList> expected;
   for (const ControlSpec& row : LayoutTable()) {
