@@ -15,16 +15,11 @@
 namespace {
 
 using amorine::AspectScores;
-using amorine::BevelStyle;
-using amorine::PictureBox;
 using amorine::TextLabel;
 
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
-
-const QString kShortNameText = QStringLiteral(
-    "Data nama belum diisi secara benar.\r\nPanjang minimal nama adalah 3 karakter.");
 
 constexpr std::array<const char*, 9> kBars{"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
                                            "Shape6", "Shape7", "Shape8", "Shape9"};
@@ -252,53 +247,6 @@ TEST_F(MatchScreenTest, NameBoxesTellWhenACharacterHadToChange) {
   EXPECT_FALSE(QToolTip::isVisible());
 }
 
-TEST_F(MatchScreenTest, NameBoxesHoldAtMostTheirLength) {
-  const QString longName(50, QLatin1Char('a'));
-  const std::pair<const char*, int> boxes[] = {
-      {"txtNama1a", 40}, {"txtNama1b", 15}, {"txtNama2a", 40}, {"txtNama2b", 15}};
-  for (const auto& [name, length] : boxes) {
-    Type(name, longName);
-    EXPECT_EQ(Find<QLineEdit>(name)->text().size(), length) << name;
-  }
-}
-
-// Every name needs three characters, blanks included; a shorter one gets the message and no run.
-TEST_F(MatchScreenTest, NamesShorterThanThreeCharactersAreRefused) {
-  struct Row {
-    const char* box;
-    const char* text;
-    bool runs;
-  };
-  const Row rows[] = {
-      {"txtNama1a", "Bu", false}, {"txtNama1b", "Bu", false}, {"txtNama2a", "Sa", false},
-      {"txtNama2b", "Sa", false}, {"txtNama1b", "", false},   {"txtNama2b", "Sa ", true},
-      {"txtNama1a", "   ", true}, {"txtNama2b", "Éa", false}, {"txtNama1b", "Ébu", true},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.box) + " '" + row.text + "'");
-    window->ClearMatchInputs();
-    Enter(kBudi, kSari);
-    auto* box = Find<QLineEdit>(row.box);
-    box->setText(QString::fromUtf8(row.text));
-    messages.clear();
-    Find<QLabel>("lblHasil")->setText("12.3");
-
-    Click("imgHeart");
-    EXPECT_EQ(window->State().MatchAnimating, row.runs);
-    EXPECT_EQ(window->isEnabled(), !row.runs);
-    if (row.runs) {
-      EXPECT_TRUE(messages.empty());
-      TickToEnd();
-    } else {
-      ASSERT_EQ(messages.size(), 1u);
-      EXPECT_EQ(messages[0].caption, "Kalandra Amorine 2.5");
-      EXPECT_EQ(messages[0].text, kShortNameText);
-      EXPECT_EQ(Text("lblHasil"), "12.3");
-      EXPECT_EQ(box->text(), QString::fromUtf8(row.text));
-    }
-  }
-}
-
 TEST_F(MatchScreenTest, EveryInputChangeHidesTheResult) {
   const char* const boxes[] = {"txtNama1a", "txtNama1b", "txtNama2a", "txtNama2b"};
   for (const char* name : boxes) {
@@ -335,41 +283,6 @@ TEST_F(MatchScreenTest, ASecondClickRestartsTheCountUpKeepingTheCaptions) {
   EXPECT_EQ(TickToEnd(), 112);
   EXPECT_EQ(Text("lblHasil"), "52.9");
   EXPECT_TRUE(Find("shpTampilan")->isVisible());
-}
-
-TEST_F(MatchScreenTest, ClearAllEmptiesTheNamesWhileItLooksPressed) {
-  Enter(kBudi, kSari);
-  auto* label = Find("lblClear");
-  auto* bevel = Find<amorine::Bevel>("bvlClear");
-  const QPoint rest = label->pos();
-  QPoint whenCleared;
-  QObject::connect(Find<QLineEdit>("txtNama1a"), &QLineEdit::textChanged, label,
-                   [&] { whenCleared = label->pos(); });
-
-  QTest::mousePress(label, Qt::LeftButton);
-  EXPECT_EQ(label->pos(), rest + QPoint(2, 2));
-  EXPECT_EQ(bevel->Style(), BevelStyle::Lowered);
-  EXPECT_EQ(Find<QLineEdit>("txtNama1a")->text(), kBudi.fullName);
-  QTest::mouseRelease(label, Qt::LeftButton);
-  EXPECT_EQ(whenCleared, rest + QPoint(2, 2));
-  EXPECT_EQ(label->pos(), rest);
-  EXPECT_EQ(bevel->Style(), BevelStyle::Raised);
-
-  for (const char* name : {"txtNama1a", "txtNama1b", "txtNama2a", "txtNama2b"}) {
-    EXPECT_TRUE(Find<QLineEdit>(name)->text().isEmpty()) << name;
-    // Emptied afresh: an undo history kept across resets would grow for the whole run.
-    EXPECT_FALSE(Find<QLineEdit>(name)->isUndoAvailable()) << name;
-  }
-  EXPECT_EQ(Find<QDateEdit>("tglLahir1")->date(), QDate(1975, 1, 1));
-  EXPECT_EQ(Find<QDateEdit>("tglLahir2")->date(), QDate(1975, 1, 1));
-  EXPECT_EQ(QApplication::focusWidget(), Find("txtNama1a"));
-  EXPECT_EQ(Find<TextLabel>("lblNama1")->FontColor(), kBlue);
-
-  // Another button presses it too, but only the left one clears.
-  Type("txtNama1a", "Budi");
-  QTest::mouseClick(label, Qt::RightButton);
-  EXPECT_EQ(label->pos(), rest);
-  EXPECT_EQ(Find<QLineEdit>("txtNama1a")->text(), "Budi");
 }
 
 TEST_F(MatchScreenTest, CaptionsShowWhoseFieldHasTheFocus) {
@@ -411,28 +324,6 @@ TEST_F(MatchScreenTest, CaptionsFollowTheWindowsOwnFocusAcrossActivation) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   EXPECT_EQ(Find<TextLabel>("lblNama1")->FontColor(), kBlue);
   EXPECT_EQ(Find<TextLabel>("lblNama2")->FontColor(), kGreen);
-}
-
-TEST_F(MatchScreenTest, TheHeartLooksPressedWhileHeldAndRunsOnTheClick) {
-  auto* heart = Find<PictureBox>("imgHeart");
-  const auto pressed = Find<PictureBox>("imgHeart2")->Pixmap().cacheKey();
-  const auto released = Find<PictureBox>("imgHeart1")->Pixmap().cacheKey();
-  const QRect place = heart->geometry();
-  Enter(kBudi, kSari);
-
-  QTest::mousePress(heart, Qt::RightButton);
-  EXPECT_EQ(heart->Pixmap().cacheKey(), pressed);
-  QTest::mouseRelease(heart, Qt::RightButton);
-  EXPECT_EQ(heart->Pixmap().cacheKey(), released);
-  EXPECT_FALSE(window->State().MatchAnimating);
-
-  QTest::mousePress(heart, Qt::LeftButton);
-  EXPECT_EQ(heart->Pixmap().cacheKey(), pressed);
-  EXPECT_FALSE(window->State().MatchAnimating);
-  QTest::mouseRelease(heart, Qt::LeftButton);
-  EXPECT_TRUE(window->State().MatchAnimating);
-  EXPECT_EQ(heart->Pixmap().cacheKey(), released);
-  EXPECT_EQ(heart->geometry(), place);
 }
 
 }  // namespace

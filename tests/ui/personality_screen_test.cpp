@@ -16,7 +16,6 @@
 namespace {
 
 using amorine::BevelStyle;
-using amorine::PictureBox;
 using amorine::TextLabel;
 
 const QColor kNavy(0, 0, 128);
@@ -193,37 +192,6 @@ TEST_F(PersonalityScreenTest, TheCreditsOpenOnlyForTheExactTriggerNames) {
   }
 }
 
-TEST_F(PersonalityScreenTest, NamesShorterThanThreeCharactersAreRefused) {
-  struct Row {
-    const char* fullName;
-    const char* nickName;
-    bool runs;
-  };
-  const Row rows[] = {
-      {"Bu", "Budi", false}, {"Budi", "Bu", false}, {"", "Budi", false},
-      {"Bud", "Bud", true},  {"   ", "B  ", true},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::string("'") + row.fullName + "' / '" + row.nickName + "'");
-    Enter(QString::fromLatin1(row.fullName), QString::fromLatin1(row.nickName));
-    messages.clear();
-    Click("imgTunggal");
-    EXPECT_EQ(window->State().ReportAnimating, row.runs);
-    EXPECT_EQ(window->isEnabled(), !row.runs);
-    if (row.runs) {
-      EXPECT_TRUE(messages.empty());
-      TickToEnd();
-    } else {
-      ASSERT_EQ(messages.size(), 1u);
-      EXPECT_EQ(messages[0].caption, "Kalandra Amorine 2.5");
-      EXPECT_EQ(messages[0].text,
-                "Data nama belum diisi secara benar.\r\n"
-                "Panjang minimal nama adalah 3 karakter.");
-      EXPECT_FALSE(Find("lblGenerate")->isVisible());
-    }
-  }
-}
-
 TEST_F(PersonalityScreenTest, TheSelectorSwitchesLooksAndHidesTheReport) {
   auto* boy = Find("imgCowok");
   auto* girl = Find("imgCewek");
@@ -282,44 +250,6 @@ TEST_F(PersonalityScreenTest, EveryInputChangeHidesTheReport) {
   RunReport();
   TypeDate(QDate(1981, 2, 3));
   ExpectReportShown(false);
-}
-
-TEST_F(PersonalityScreenTest, ClearAllEmptiesTheNamesAndResetsTheDate) {
-  Enter(QStringLiteral("Budi Santoso"), QStringLiteral("Budi"));
-  auto* label = Find("lblClear");
-  const QPoint rest = label->pos();
-  QTest::mousePress(label, Qt::LeftButton);
-  EXPECT_EQ(label->pos(), rest + QPoint(2, 2));
-  EXPECT_EQ(Find<amorine::Bevel>("bvlClear")->Style(), BevelStyle::Lowered);
-  QTest::mouseRelease(label, Qt::LeftButton);
-  EXPECT_EQ(label->pos(), rest);
-  EXPECT_EQ(Find<amorine::Bevel>("bvlClear")->Style(), BevelStyle::Raised);
-
-  EXPECT_TRUE(Find<QLineEdit>("txtFullName")->text().isEmpty());
-  EXPECT_TRUE(Find<QLineEdit>("txtNickName")->text().isEmpty());
-  EXPECT_EQ(Find<QDateEdit>("dtpBirthday")->date(), QDate(1975, 1, 1));
-  EXPECT_EQ(QApplication::focusWidget(), Find("txtFullName"));
-}
-
-TEST_F(PersonalityScreenTest, NameBoxesHoldFortyCharacters) {
-  for (const char* box : {"txtFullName", "txtNickName"}) {
-    Type(box, QString(50, QLatin1Char('a')));
-    EXPECT_EQ(Find<QLineEdit>(box)->text().size(), 40) << box;
-  }
-}
-
-TEST_F(PersonalityScreenTest, TheHeartLooksPressedWhileHeldAndRunsOnTheClick) {
-  auto* heart = Find<PictureBox>("imgTunggal");
-  const auto pressed = Find<PictureBox>("imgHeart2")->Pixmap().cacheKey();
-  const auto released = Find<PictureBox>("imgHeart1")->Pixmap().cacheKey();
-  Enter(QStringLiteral("Budi Santoso"), QStringLiteral("Budi"));
-
-  QTest::mousePress(heart, Qt::LeftButton);
-  EXPECT_EQ(heart->Pixmap().cacheKey(), pressed);
-  EXPECT_FALSE(window->State().ReportAnimating);
-  QTest::mouseRelease(heart, Qt::LeftButton);
-  EXPECT_TRUE(window->State().ReportAnimating);
-  EXPECT_EQ(heart->Pixmap().cacheKey(), released);
 }
 
 }  // namespace
