@@ -1,7 +1,8 @@
 // The cost of one Timer1Timer tick of the main window: idle on the home screen, during a match
 // count-up, during a report progress, and the two finishing ticks that fill in the results. Each
 // "+paint" variant also lets the event loop paint what the tick changed, which is what a tick
-// really costs on screen. The two heart clicks, which compute the result, are measured beside.
+// really costs on screen. The two heart clicks, which compute the result, are measured beside,
+// and so is the first click into each screen of a fresh window, up to its painted screen.
 //
 // Runs headless (QT_QPA_PLATFORM=offscreen unless set); under Xvfb the paints go to the X server.
 #include <benchmark/benchmark.h>
@@ -187,6 +188,26 @@ void BM_PartPaneFill(benchmark::State& state) {
       });
 }
 
+// The first click on a toolbar button of a freshly started window, until the screen it enters is
+// painted: it must fit in one 25 ms frame. Argument: the button (1 Personality Analyzer, 2 Match
+// Indicator, 5 About).
+void BM_FirstClickIntoScreen(benchmark::State& state) {
+  const QByteArray name = "imgTombol" + QByteArray::number(static_cast<int>(state.range(0)));
+  std::unique_ptr<TUtama> window;
+  for (auto _ : state) {
+    window.reset();
+    window = std::make_unique<TUtama>();
+    window->ShowMessage = [](const QString&, const QString&) {};
+    amorine::bench::ShowAndWait(*window);
+    QWidget* button = window->findChild<QWidget*>(QLatin1String(name));
+    QApplication::processEvents();
+    const auto start = Clock::now();
+    QTest::mouseClick(button, Qt::LeftButton);
+    window->repaint();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+
 void Ticks(benchmark::internal::Benchmark* b) {
   b->ArgName("paint")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
   b->Repetitions(7)->ReportAggregatesOnly(true);
@@ -216,6 +237,16 @@ BENCHMARK(BM_HeartClickReport)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstClickIntoScreen)
+    ->ArgName("button")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(5)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
-"""Measures the whole program against the minimal window, side by side in one run, under Xvfb.
+"""Measures the whole program against the reference window, side by side in one run, under Xvfb.
 
-Prints, for each program, the median over repeated runs of:
-  start-up   wall time from launch until its window is mapped and visible
-  memory     resident (RSS) and proportional (PSS) set size two seconds after start-up
+The reference window (built from its own sources, outside this project) has the same size, heart
+mask and 25 ms title timer, plus text, two edit boxes and a date picker with a calendar.
+
+Prints, for each program, the median over repeated runs, and the ratio program / reference of:
+  start-up   wall time from launch until its window is mapped and visible (painted: under Xvfb
+             without a window manager Qt paints a window while it handles its first expose)
+  memory     resident (RSS) and proportional (PSS) set size --settle seconds after start-up
   idle CPU   CPU time used over an idle period on the home screen
   after runs RSS and PSS of the program (bench/run_memory) after --runs-per match runs and as many
-             reports driven through its window, beside the minimal window's, which runs nothing
+             reports driven through its window, beside the reference window's, which runs nothing
+
+Start-ups alternate A B A B, and both programs sit idle over the same period, so that a machine
+busy with other work slows both alike.
 
 Figures only: nothing passes or fails.
-Usage: bench/measure_desktop.py BUILD_DIR [--runs N] [--idle SECONDS] [--memory-runs N]
+Usage: bench/measure_desktop.py BUILD_DIR REFERENCE_BINARY [--runs N] [--idle SECONDS]
+       [--settle SECONDS] [--memory-runs N]
 """
 import argparse
 import os
@@ -69,7 +77,10 @@ def stop(proc):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_dir")
-    parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("reference", help="the reference window's binary")
+    parser.add_argument("--runs", type=int, default=12)
+    parser.add_argument("--settle", type=float, default=3.0,
+                        help="seconds after start-up at which memory is read")
     parser.add_argument("--idle", type=float, default=30.0)
     parser.add_argument("--idle-runs", type=int, default=3)
     parser.add_argument("--memory-runs", type=int, default=3,
@@ -80,7 +91,7 @@ def main():
 
     programs = {
         "kalandra-amorine": os.path.join(args.build_dir, "app", "kalandra-amorine"),
-        "minimal window": os.path.join(args.build_dir, "bench", "minimal_window"),
+        "reference window": args.reference,
     }
     for path in programs.values():
         if not os.access(path, os.X_OK):
@@ -103,7 +114,7 @@ def main():
             for name, path in programs.items():
                 proc, seconds = launch(path)
                 startup[name].append(seconds)
-                time.sleep(2.0)
+                time.sleep(args.settle)
                 r, p = memory_kib(proc.pid)
                 rss[name].append(r)
                 pss[name].append(p)
@@ -135,27 +146,35 @@ def main():
         xvfb.wait()
 
     med = statistics.median
-    base = "minimal window"
-    print(f"{'':18}{'kalandra-amorine':>18}{'minimal window':>18}{'ratio':>8}")
+    base = "reference window"
+    prog = "kalandra-amorine"
+
+    def paired(series):
+        """Median of the ratios of runs made side by side: robust to the machine's drift."""
+        return med([a / b for a, b in zip(series[prog], series[base]) if b])
+
+    print(f"{'':18}{prog:>18}{base:>18}{'ratio':>8}{'paired':>8}")
     rows = [
-        ("start-up (ms)", {n: med(v) * 1000 for n, v in startup.items()}),
-        ("RSS (KiB)", {n: med(v) for n, v in rss.items()}),
-        ("PSS (KiB)", {n: med(v) for n, v in pss.items()}),
-        (f"idle CPU {args.idle:.0f}s (ms)", {n: med(v) * 1000 for n, v in idle.items()}),
+        ("start-up (ms)", {n: med(v) * 1000 for n, v in startup.items()}, paired(startup)),
+        (f"RSS {args.settle:.0f}s (KiB)", {n: med(v) for n, v in rss.items()}, paired(rss)),
+        (f"PSS {args.settle:.0f}s (KiB)", {n: med(v) for n, v in pss.items()}, paired(pss)),
+        (f"idle CPU {args.idle:.0f}s (ms)", {n: med(v) * 1000 for n, v in idle.items()},
+         paired(idle)),
     ]
     if after["rss"]:
-        rows.append((f"RSS {args.runs_per} runs", {"kalandra-amorine": med(after["rss"]),
-                                                   base: med(rss[base])}))
-        rows.append((f"PSS {args.runs_per} runs", {"kalandra-amorine": med(after["pss"]),
-                                                   base: med(pss[base])}))
-    for label, values in rows:
-        a, b = values["kalandra-amorine"], values[base]
+        rows.append((f"RSS {args.runs_per} runs", {prog: med(after["rss"]), base: med(rss[base])},
+                     None))
+        rows.append((f"PSS {args.runs_per} runs", {prog: med(after["pss"]), base: med(pss[base])},
+                     None))
+    for label, values, pair in rows:
+        a, b = values[prog], values[base]
         ratio = a / b if b else float("nan")
-        print(f"{label:18}{a:18.1f}{b:18.1f}{ratio:8.2f}")
+        pair_text = f"{pair:8.2f}" if pair is not None else ""
+        print(f"{label:18}{a:18.1f}{b:18.1f}{ratio:8.2f}{pair_text}")
     print(f"(medians of {args.runs} start-ups and {args.idle_runs} idle periods", end="")
     if after["rss"]:
         print(f"; after {args.runs_per} match runs and {args.runs_per} reports through the window,"
-              f" median of {len(after['rss'])}; the minimal window runs nothing)")
+              f" median of {len(after['rss'])}; the reference window runs nothing)")
     else:
         print(")")
 
