@@ -1,9 +1,9 @@
 #pragma once
 
-// Drives the main window in-process as a user would (inserting into the name boxes, setting the
-// dates, clicking the toolbar and the hearts) and ticks its timer by hand, for the soak and the
-// memory and speed measurements. Header-only: each program that uses it links amorine_ui and
-// Qt Test.
+// Drives the main window in-process as a user would (typing or inserting into the name boxes,
+// typing or setting the dates, clicking the toolbar and the hearts) and ticks its timer by hand,
+// for the widget tests' fixture, the soak and the memory and speed measurements. Header-only:
+// each program that uses it links amorine_ui and Qt Test.
 
 #include <QApplication>
 #include <QDateEdit>
@@ -104,6 +104,21 @@ class WindowDriver {
   }
 
   void SetDate(const char* name, const QDate& date) { Find<QDateEdit>(name)->setDate(date); }
+
+  // Types into a box as a user does: the box takes the focus, then each key comes.
+  void Type(const char* name, const QString& text) {
+    QWidget* box = Find(name);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box, text);
+  }
+
+  // Selects the whole date and types it the way the picker shows dates in the user's locale.
+  void TypeDate(const char* name, const QDate& date) {
+    auto* picker = Find<QDateEdit>(name);
+    picker->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(picker, picker->locale().toString(date, picker->displayFormat()));
+  }
 
   // Ticks until the run's flag drops, handing the event loop a turn every `paintEvery` ticks
   // (0: never) so that the window paints what the ticks changed. Returns the ticks taken.

@@ -124,13 +124,6 @@ class BadInputTest : public MainWindowTest {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
   }
 
-  void TypeDate(const char* name, const QDate& date) {
-    auto* picker = Find<QDateEdit>(name);
-    picker->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(picker, picker->locale().toString(date, picker->displayFormat()));
-  }
-
   // Clicks the screen's heart and ticks until the run has finished; false when no run started.
   bool Run(std::uint8_t screen) {
     messages.clear();
@@ -138,7 +131,7 @@ class BadInputTest : public MainWindowTest {
     const amorine::MainWindowState& state = window->State();
     const bool& animating = screen == 2 ? state.MatchAnimating : state.ReportAnimating;
     if (!animating) return false;
-    for (int ticks = 0; animating && ticks < 100000; ++ticks) Tick();
+    driver->TickToEnd(animating, 0, 100000);
     EXPECT_FALSE(animating);
     EXPECT_TRUE(window->isEnabled());
     return true;

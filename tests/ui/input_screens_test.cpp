@@ -70,12 +70,6 @@ class InputScreensTest : public MainWindowTest {
     Click(screen.button);
   }
 
-  void Type(const char* box, const QString& text) {
-    QWidget* edit = Find(box);
-    edit->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(edit, text);
-  }
-
   void FillValid(const InputScreen& screen) {
     for (const NameBox& box : screen.boxes) Type(box.name, QString::fromUtf8(box.valid));
   }
@@ -83,7 +77,7 @@ class InputScreensTest : public MainWindowTest {
   bool Animating(const InputScreen& screen) { return window->State().*screen.animating; }
 
   void TickToEnd(const InputScreen& screen) {
-    for (int ticks = 0; Animating(screen) && ticks < 10000; ++ticks) Tick();
+    driver->TickToEnd(window->State().*screen.animating, 0);
   }
 };
 

@@ -13,6 +13,7 @@
 
 #include "credits_dialog.h"
 #include "main_window.h"
+#include "window_driver.h"
 
 // Readable QString values in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -39,6 +40,7 @@ class MainWindowTest : public ::testing::Test {
       if (onMessage) onMessage();
     };
     window->Terminate = [this] { ++terminations; };
+    driver = std::make_unique<amorine::bench::WindowDriver>(*window);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // The other screens are built just after the first paint.
@@ -75,7 +77,14 @@ class MainWindowTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) window->Timer1Timer();
   }
 
+  // The helpers shared with the soak: typing as a user types, and ticking a run to its end.
+  void Type(const char* box, const QString& text) { driver->Type(box, text); }
+  void TypeDate(const char* picker, const QDate& date) { driver->TypeDate(picker, date); }
+  int TickMatchToEnd() { return driver->TickMatchToEnd(0); }
+  int TickReportToEnd() { return driver->TickReportToEnd(0); }
+
   std::unique_ptr<TUtama> window;
+  std::unique_ptr<amorine::bench::WindowDriver> driver;
   std::unique_ptr<TfrmEaster> credits;  // after the window, so it goes first
   std::vector<Message> messages;
   std::function<void()> onMessage;

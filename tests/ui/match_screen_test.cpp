@@ -47,12 +47,6 @@ class MatchScreenTest : public MainWindowTest {
 
   QString Text(const char* name) { return Find<QLabel>(name)->text(); }
 
-  void Type(const char* box, const QString& text) {
-    QWidget* edit = Find(box);
-    edit->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(edit, text);
-  }
-
   // Letters a keyboard layout lacks come from an input method or a compose key as committed text.
   void Compose(const char* box, const QString& text) {
     QWidget* edit = Find(box);
@@ -62,13 +56,9 @@ class MatchScreenTest : public MainWindowTest {
     QApplication::sendEvent(edit, &typed);
   }
 
-  // Selects the whole date and types it the way the picker shows dates in the user's locale.
   void TypeDate(const char* name, const QDate& date) {
-    auto* picker = Find<QDateEdit>(name);
-    picker->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(picker, picker->locale().toString(date, picker->displayFormat()));
-    ASSERT_EQ(picker->date(), date);
+    MainWindowTest::TypeDate(name, date);
+    ASSERT_EQ(Find<QDateEdit>(name)->date(), date);
   }
 
   void Enter(const Person& man, const Person& woman) {
@@ -81,14 +71,7 @@ class MatchScreenTest : public MainWindowTest {
   }
 
   // Ticks until the count-up has shown the result; returns the number of ticks it took.
-  int TickToEnd() {
-    int ticks = 0;
-    while (window->State().MatchAnimating && ticks < 10000) {
-      Tick();
-      ++ticks;
-    }
-    return ticks;
-  }
+  int TickToEnd() { return TickMatchToEnd(); }
 
   void RunMatch(const Person& man = kBudi, const Person& woman = kSari) {
     Enter(man, woman);

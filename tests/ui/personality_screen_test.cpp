@@ -38,19 +38,9 @@ class PersonalityScreenTest : public MainWindowTest {
   QString Text(const char* name) { return Find<QLabel>(name)->text(); }
   QString PaneText(const char* name) { return Find<QPlainTextEdit>(name)->toPlainText(); }
 
-  void Type(const char* box, const QString& text) {
-    QWidget* edit = Find(box);
-    edit->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(edit, text);
-  }
-
-  // Selects the whole date and types it the way the picker shows dates in the user's locale.
   void TypeDate(const QDate& date) {
-    auto* picker = Find<QDateEdit>("dtpBirthday");
-    picker->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(picker, picker->locale().toString(date, picker->displayFormat()));
-    ASSERT_EQ(picker->date(), date);
+    MainWindowTest::TypeDate("dtpBirthday", date);
+    ASSERT_EQ(Find<QDateEdit>("dtpBirthday")->date(), date);
   }
 
   void Enter(const QString& fullName, const QString& nickName, const QDate& birthday = kBirthday) {
@@ -61,14 +51,7 @@ class PersonalityScreenTest : public MainWindowTest {
     TypeDate(birthday);
   }
 
-  int TickToEnd() {
-    int ticks = 0;
-    while (window->State().ReportAnimating && ticks < 1000) {
-      Tick();
-      ++ticks;
-    }
-    return ticks;
-  }
+  int TickToEnd() { return TickReportToEnd(); }
 
   void RunReport(const QString& fullName = QStringLiteral("Budi Santoso"),
                  const QString& nickName = QStringLiteral("Budi")) {
