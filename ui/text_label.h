@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+#include "mouse_routing.h"
+
+namespace amorine {
+
+// A label that does not size itself: transparent (only its text is painted) or opaque (its box
+// is filled with its colour first).
+class TextLabel : public MouseForwarding<QLabel> {
+  Q_OBJECT
+
+ public:
+  explicit TextLabel(QWidget* parent);
+
+  void SetFontColor(const QColor& color);
+  QColor FontColor() const;
+  void SetFillColor(const QColor& color);  // makes the label opaque
+
+  // A thin ring of this colour around each letter keeps light text readable on a light ground
+  // without a box behind it; an invalid colour (the default) draws the text plainly. The ring
+  // follows one-line text only; wrapped labels are drawn plainly.
+  void SetHaloColor(const QColor& color);
+  QColor HaloColor() const { return halo_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor halo_;
+};
+}  // namespace amorine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace amorine {
+
+// A read-only pane of plain text lines with a vertical scroll bar. The Enter key is not taken as
+// input, so it goes on to the window.
+class TextPane : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TextPane(QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace amorine
