@@ -79,13 +79,16 @@ Extended Finite(bool negative, std::uint64_t significand, std::int32_t exponent)
   return {Kind::kFinite, negative, significand, exponent};
 }
 
+// |value|, including that of the most negative value.
+std::uint64_t Magnitude(std::int64_t value) {
+  const auto bits = static_cast<std::uint64_t>(value);
+  return value < 0 ? ~bits + 1 : bits;
+}
+
 // An integer of up to 64 bits exactly.
 Extended FromInteger(std::int64_t value) {
   if (value == 0) return {Kind::kFinite, false, 0, 0};
-  const bool negative = value < 0;
-  std::uint64_t magnitude = static_cast<std::uint64_t>(value);
-  if (negative) magnitude = ~magnitude + 1;
-  return Round(negative, U128{0, magnitude}, 0, false);
+  return Round(value < 0, U128{0, Magnitude(value)}, 0, false);
 }
 
 Extended NaN() {
@@ -289,9 +292,7 @@ double ToDouble(const Extended& x) {
 
 Extended TenthOf(std::int64_t value) {
   if (value == 0) return Finite(false, 0, 0);
-  const bool negative = value < 0;
-  std::uint64_t magnitude = static_cast<std::uint64_t>(value);
-  if (negative) magnitude = ~magnitude + 1;
+  std::uint64_t magnitude = Magnitude(value);
   const int zeros = std::countl_zero(magnitude);
   magnitude <<= zeros;
   // (magnitude x 2^64) / 10 by 32-bit long division: every partial dividend stays below 10 x 2^32.
@@ -306,7 +307,7 @@ Extended TenthOf(std::int64_t value) {
   }
   const U128 q{(std::uint64_t{quotient[0]} << 32) | quotient[1],
                (std::uint64_t{quotient[2]} << 32) | quotient[3]};
-  return Round(negative, q, -zeros - 64, remainder != 0);
+  return Round(value < 0, q, -zeros - 64, remainder != 0);
 }
 
 Extended Multiply(double x, std::uint32_t factor) {
