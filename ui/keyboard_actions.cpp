@@ -37,7 +37,7 @@ KeyboardActions::KeyboardActions(TUtama* window) : QObject(window), window_(wind
   releaseTimer_.setSingleShot(true);
   connect(&releaseTimer_, &QTimer::timeout, this, &KeyboardActions::ReleaseDue);
 
-  const std::array<Binding, 9> bindings{{
+  const std::array<Binding, 10> bindings{{
       {QKeySequence(Qt::ALT | Qt::Key_1), "imgTombol1"},
       {QKeySequence(Qt::ALT | Qt::Key_2), "imgTombol2"},
       {QKeySequence(Qt::ALT | Qt::Key_3), "imgTombol3"},
@@ -47,6 +47,7 @@ KeyboardActions::KeyboardActions(TUtama* window) : QObject(window), window_(wind
       {QKeySequence(Qt::CTRL | Qt::Key_G), "imgCewek"},
       {QKeySequence(Qt::CTRL | Qt::Key_L), "lblClear"},
       {QKeySequence(Qt::CTRL | Qt::Key_M), "lblMin"},
+      {QKeySequence(Qt::CTRL | Qt::Key_Q), "lblExit"},
   }};
   const auto add = [this](const QKeySequence& keys, auto action) {
     auto* shortcut = new QShortcut(keys, window_);
@@ -57,7 +58,6 @@ KeyboardActions::KeyboardActions(TUtama* window) : QObject(window), window_(wind
     const QString name = QLatin1String(b.control);
     add(b.keys, [this, name] { Press(name); });
   }
-  add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Press(QStringLiteral("lblExit")); });
   // Return and the keypad's Enter are one key to a user.
   add(QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { PressHeart(); });
   add(QKeySequence(Qt::CTRL | Qt::Key_Enter), [this] { PressHeart(); });

@@ -2,6 +2,10 @@
 
 // Every mouse action of the main window from the keyboard: the toolbar, the heart of the screen
 // on display, the boy/girl selector, "Clear All", minimise and exit, and F1 for the list.
+//
+// A key runs the control's own mouse handlers in the order a click runs them, the same path a
+// screen reader's press takes. Made-up mouse events would pass through the mouse grab and could
+// cut into a drag the user is making with the real mouse.
 
 #include <QElapsedTimer>
 #include <QObject>

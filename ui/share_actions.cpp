@@ -16,6 +16,10 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
 
 #include "main_window.h"
 #include "save_file.h"

@@ -44,7 +44,7 @@ TEST_F(KeyboardTest, AltDigitsPressTheToolbarButtons) {
     keys->ReleaseHeld();
     EXPECT_TRUE(Shows(row.button, row.released));
   }
-  // Button 3 told its notice; the same key again on a screen toggles back home.
+  // The key of the screen on display goes back home, as its button does.
   Key(Qt::Key_1, Qt::AltModifier);
   Key(Qt::Key_1, Qt::AltModifier);
   EXPECT_EQ(window->State().ScreenMode, 0);

@@ -23,6 +23,7 @@ class ResultTest : public MainWindowTest {
     keys = window->findChild<amorine::KeyboardActions*>();
     ASSERT_NE(share, nullptr);
     ASSERT_NE(keys, nullptr);
+    platformDialog = share->AskFileName;
     share->AskFileName = [this](const amorine::SaveQuestion& question) {
       questions.push_back(question);
       return answer;
@@ -78,6 +79,7 @@ class ResultTest : public MainWindowTest {
   }
 
   amorine::ShareActions* share = nullptr;
+  std::function<QString(const amorine::SaveQuestion&)> platformDialog;  // the program's own
   amorine::KeyboardActions* keys = nullptr;
   std::vector<amorine::SaveQuestion> questions;
   QString answer;  // what the save dialog answers; empty is a cancel

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
@@ -328,6 +329,23 @@ TEST_F(ShareTest, NothingIsSharedWithoutAFinishedResult) {
   share->Save();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "sebelumnya");
   EXPECT_TRUE(questions.empty());
+}
+
+// Qt's own file dialog keeps its history in the user's settings when it closes.
+TEST_F(ShareTest, ACancelledFileDialogLeavesNoSettingsBehind) {
+  QTemporaryDir settings;
+  ASSERT_TRUE(settings.isValid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  QTimer::singleShot(50, [] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+  });
+  const QString chosen =
+      platformDialog({QStringLiteral("Simpan"), QDir::home().filePath(QStringLiteral("kartu.png")),
+                      QStringLiteral("Gambar PNG (*.png)"), QStringLiteral("png")});
+  EXPECT_TRUE(chosen.isEmpty());
+  EXPECT_TRUE(FilesIn(settings.path()).isEmpty())
+      << FilesIn(settings.path()).join(' ').toStdString();
 }
 
 TEST_F(ShareTest, TheMenuOpensOnAFinishedResultOnly) {
