@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -187,8 +188,16 @@ void ShareActions::SaveMatchCard() {
   const SaveQuestion question{
       kSaveCard, QDir(StartFolder(QStandardPaths::PicturesLocation)).filePath(name + ".png"),
       QStringLiteral("Gambar PNG (*.png)"), QStringLiteral("png")};
-  const QImage image = DrawMatchCard(card, CardScale());
-  SaveTo(question, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
+  // Encoded in memory first: the PNG encoder, when its file fails under it (a full disk), leaks
+  // what it was encoding.
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) ||
+      !DrawMatchCard(card, CardScale()).save(&buffer, "PNG")) {
+    png.clear();
+  }
+  SaveTo(question,
+         [&png](QIODevice& file) { return !png.isEmpty() && file.write(png) == png.size(); });
 }
 
 void ShareActions::CopyReport() {

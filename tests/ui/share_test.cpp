@@ -231,10 +231,13 @@ class NoPermissionOverride {
   bool changed_ = false;
 };
 
-// Files larger than `bytes` cannot be written, as on a full disk.
+// Files larger than `bytes` cannot be written, as on a full disk; no limit is added for
+// RLIM_INFINITY.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
+    if (bytes == RLIM_INFINITY) return;
+    active_ = true;
     previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &saved_);
     rlimit limited = saved_;
@@ -242,11 +245,13 @@ class FileSizeLimit {
     setrlimit(RLIMIT_FSIZE, &limited);
   }
   ~FileSizeLimit() {
+    if (!active_) return;
     setrlimit(RLIMIT_FSIZE, &saved_);
     std::signal(SIGXFSZ, previousHandler_);
   }
 
  private:
+  bool active_ = false;
   rlimit saved_{};
   void (*previousHandler_)(int) = nullptr;
 };
