@@ -15,8 +15,10 @@
 #include "about_text.h"
 #include "date_picker.h"
 #include "fonts.h"
+#include "keyboard_actions.h"
 #include "layout_table.h"
 #include "pictures.h"
+#include "share_actions.h"
 #include "western_text.h"
 #include "window_shape.h"
 
@@ -124,6 +126,10 @@ TUtama::TUtama(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
 
   FormCreate();
   Timer1->start();
+
+  // Every action from the keyboard, and keeping a result as a picture or a report as text.
+  new KeyboardActions(this);
+  new ShareActions(this);
 }
 
 TUtama::~TUtama() {
