@@ -12,10 +12,12 @@
 #include "about_panel.h"
 #include "fonts.h"
 #include "input_screens.h"
+#include "keyboard_actions.h"
 #include "layout_table.h"
 #include "match_indicator.h"
 #include "personality_analyzer.h"
 #include "screen_switch.h"
+#include "share_actions.h"
 #include "widgets.h"
 #include "window_frame.h"
 #include "window_shape.h"
@@ -120,6 +122,9 @@ void TUtama::BuildScreens() {
   match_ = std::make_unique<MatchIndicator>(*this, state_, *inputs_);
   inputs_->Attach(*match_, *personality_);
   screenSwitch_->Attach(*match_, *personality_, *about_);
+  // Every action from the keyboard, and keeping a result as a picture or a report as text.
+  new KeyboardActions(this);
+  new ShareActions(this);
   // The screen on display again, now with all its controls and its dates.
   screenSwitch_->ShowScreen(state_.ScreenMode);
   // An active window gives the focus to its first control that takes it, as at its activation.

@@ -1,0 +1,407 @@
+// Keeping a result: the card and its text, copying, saving, the menu on a result, and what happens
+// when a file cannot be written.
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "result_card.h"
+#include "result_fixture.h"
+#include "save_file.h"
+
+namespace {
+
+using amorine::MatchCard;
+
+const QColor kAccentPink(254, 129, 232);
+
+MatchCard KnownCard() {
+  MatchCard card;
+  card.man = {QStringLiteral("Budi Santoso"), QStringLiteral("Budi"), QStringLiteral("Leo Boy")};
+  card.woman = {QStringLiteral("Sari Dewi"), QStringLiteral("Sari"), QStringLiteral("Pisces Girl")};
+  card.percent = QStringLiteral("73.4");
+  card.aspects = {1000, 0, 500, 734, 999, 5, 10, 250, 800};
+  card.date = QDate(2024, 2, 29);
+  return card;
+}
+
+TEST(ResultCard, TextCarriesBothPeopleThePercentTheNineAspectsAndTheDate) {
+  EXPECT_EQ(amorine::MatchCardText(KnownCard()),
+            "Kalandra Amorine 2.5 - Match Indicator\n"
+            "Budi Santoso (Leo Boy)\n"
+            "Sari Dewi (Pisces Girl)\n"
+            "Kecocokan: 73.4 %\n"
+            "\n"
+            "Selera Musik: 100 %\n"
+            "Pergaulan: 0 %\n"
+            "Kedewasaan: 50 %\n"
+            "Kecerdasan: 73 %\n"
+            "Kecocokan Hobi: 99 %\n"
+            "Kecocokan Lingkungan: 0 %\n"
+            "Tingkat Kesabaran: 1 %\n"
+            "Faktor Emosi: 25 %\n"
+            "Keterbukaan: 80 %\n"
+            "\n"
+            "Tanggal: 29 Februari 2024\n");
+}
+
+TEST(ResultCard, BarsAreFilledByTheirScoresAtEveryScale) {
+  const MatchCard card = KnownCard();
+  for (const qreal scale : {1.0, 2.0, 3.0}) {
+    SCOPED_TRACE(scale);
+    const QImage image = amorine::DrawMatchCard(card, scale);
+    EXPECT_EQ(image.size(), (amorine::MatchCardSize() * scale).toSize());
+    // A point of a bar's track, `along` of the way from its left end, in device pixels.
+    const auto at = [&](std::size_t n, qreal along) {
+      const QRectF track = amorine::MatchCardBarTrack(n);
+      return image.pixelColor(
+          (QPointF(track.left() + track.width() * along, track.center().y()) * scale).toPoint());
+    };
+    EXPECT_EQ(at(0, 0.95), kAccentPink);  // 1000: full
+    EXPECT_EQ(at(1, 0.05), Qt::white);    // 0: empty
+    EXPECT_EQ(at(2, 0.45), kAccentPink);  // 500: half
+    EXPECT_EQ(at(2, 0.55), Qt::white);
+  }
+}
+
+TEST(FileNames, UnsafeCharactersAreLeftOut) {
+  struct Row {
+    const char* name;
+    QString text;
+    QString expected;
+  };
+  const std::vector<Row> rows{
+      {"plain", QStringLiteral("Budi"), QStringLiteral("Budi")},
+      {"separators and wildcards", QStringLiteral("a/b\\c:d*e?f\"g<h>i|j"),
+       QStringLiteral("abcdefghij")},
+      {"blanks folded and trimmed", QStringLiteral("  Sri \t  Rahayu "),
+       QStringLiteral("Sri Rahayu")},
+      {"no hidden file", QStringLiteral("..rahasia."), QStringLiteral("rahasia")},
+      {"Western letters kept", QStringLiteral("Renée"), QStringLiteral("Renée")},
+      {"nothing left", QStringLiteral("???"), QString()},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(amorine::FileNamePart(row.text), row.expected) << row.name;
+  }
+}
+
+class ShareTest : public ResultTest {
+ protected:
+  QString Text(const char* name) { return Find<QLabel>(name)->text(); }
+  QPoint CentreOf(const char* name) {
+    QWidget* widget = Find(name);
+    return widget->mapTo(window.get(), widget->rect().center());
+  }
+  static QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+};
+
+TEST_F(ShareTest, TheCardCarriesTheRunOnDisplay) {
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  const MatchCard card = share->CurrentMatchCard();
+  EXPECT_EQ(card.man.fullName, "Budi Santoso");
+  EXPECT_EQ(card.man.signCaption, "Leo Boy");
+  EXPECT_EQ(card.woman.fullName, "Sari Dewi");
+  EXPECT_EQ(card.woman.signCaption, "Pisces Girl");
+  EXPECT_EQ(card.percent, Text("lblHasil"));
+  EXPECT_EQ(card.date, kToday);
+  // Each aspect line reads as the chart's hint of the same aspect.
+  const QStringList lines = amorine::MatchCardText(card).split(QLatin1Char('\n'));
+  const std::array<const char*, 9> letters{"lblMusik",      "lblPergaulan", "lblKedewasaan",
+                                           "lblKecerdasan", "lblHobi",      "lblLingkungan",
+                                           "lblKesabaran",  "lblEmosi",     "lblKeterbukaan"};
+  for (std::size_t n = 0; n < letters.size(); ++n) {
+    QString hint = Find(letters[n])->toolTip();
+    EXPECT_TRUE(lines.contains(hint.replace(QStringLiteral(" = "), QStringLiteral(": "))))
+        << hint.toStdString();
+  }
+}
+
+TEST_F(ShareTest, CtrlCCopiesTheCardWithItsTextUnlessANameIsSelected) {
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  ASSERT_EQ(QApplication::focusWidget(), Find("txtNama1a"));
+  Key(Qt::Key_C, Qt::ControlModifier);
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  EXPECT_EQ(clipboard->text(), amorine::MatchCardText(share->CurrentMatchCard()));
+  EXPECT_EQ(clipboard->image().size(), (amorine::MatchCardSize() * share->CardScale()).toSize());
+  EXPECT_GE(share->CardScale(), 2 * window->devicePixelRatioF());
+
+  auto* nickName = Find<QLineEdit>("txtNama1b");
+  nickName->setFocus();
+  nickName->selectAll();
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), "Budi");
+  EXPECT_TRUE(share->MatchShown());
+}
+
+TEST_F(ShareTest, ReportCopiesAsTextUnlessAPaneHasASelection) {
+  ASSERT_NO_FATAL_FAILURE(RunReport());
+  Key(Qt::Key_C, Qt::ControlModifier);
+  const QString text = QGuiApplication::clipboard()->text();
+  EXPECT_EQ(text, amorine::PersonalityReportText(share->CurrentReport()));
+  const auto* zod = Find<QPlainTextEdit>("txtZod");
+  const auto* today = Find<QPlainTextEdit>("txtHariIni");
+  EXPECT_TRUE(text.contains(QStringLiteral("Kepribadian :\n") + zod->toPlainText()));
+  EXPECT_TRUE(text.contains(QStringLiteral("Hari Ini :\n") + today->toPlainText()));
+  EXPECT_TRUE(text.contains(QStringLiteral("Budi Santoso (Budi) - Leo Boy")));
+
+  auto* pane = Find<QPlainTextEdit>("txtHariIni");
+  pane->setFocus();
+  QTextCursor cursor = pane->textCursor();
+  cursor.movePosition(QTextCursor::Start);
+  cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+  pane->setTextCursor(cursor);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "o> Keberuntungan :");
+}
+
+TEST_F(ShareTest, SavedCardAndReportRoundTrip) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+
+  answer = folder.filePath(QStringLiteral("kartu.png"));
+  Key(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(questions.size(), 1u);
+  const QFileInfo suggested(questions[0].suggestedPath);
+  EXPECT_EQ(suggested.fileName(), "Budi-Sari-2024-02-29.png");
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  EXPECT_EQ(suggested.absolutePath(),
+            QDir(pictures).exists() ? QDir(pictures).absolutePath() : QDir::homePath());
+  const QImage saved(answer);
+  const QImage drawn = amorine::DrawMatchCard(share->CurrentMatchCard(), share->CardScale());
+  ASSERT_EQ(saved.size(), drawn.size());
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+            drawn.convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(messages.empty());
+
+  // The report, with a name outside plain ASCII, in UTF-8.
+  ASSERT_NO_FATAL_FAILURE(RunReport(QStringLiteral("Renée Dubois"), QStringLiteral("Renée")));
+  answer = folder.filePath(QStringLiteral("laporan.txt"));
+  Key(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(questions.size(), 2u);
+  EXPECT_EQ(QFileInfo(questions[1].suggestedPath).fileName(), "Kepribadian-Renée-2024-02-29.txt");
+  QFile file(answer);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_EQ(bytes, amorine::PersonalityReportText(share->CurrentReport()).toUtf8());
+  EXPECT_TRUE(bytes.startsWith("Kalandra Amorine 2.5 - Personality Analyzer\nRen\xC3\xA9"));
+  EXPECT_EQ(FilesIn(folder.path()), QStringList({"kartu.png", "laporan.txt"}));
+
+  // A cancelled dialog writes nothing.
+  answer.clear();
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(questions.size(), 3u);
+  EXPECT_EQ(FilesIn(folder.path()).size(), 2);
+  EXPECT_TRUE(messages.empty());
+}
+
+// Takes away, for this thread, the administrator's right to write where permissions forbid it,
+// so that a read-only folder is read-only for the test whoever runs it.
+class NoPermissionOverride {
+ public:
+  NoPermissionOverride() {
+    if (geteuid() != 0) return;
+    header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+    reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    changed_ = syscall(SYS_capset, &header_, reduced) == 0;
+  }
+  ~NoPermissionOverride() {
+    if (changed_) syscall(SYS_capset, &header_, saved_);
+  }
+
+ private:
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool changed_ = false;
+};
+
+// Files larger than `bytes` cannot be written, as on a full disk; no limit is added for
+// RLIM_INFINITY.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    if (bytes == RLIM_INFINITY) return;
+    active_ = true;
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    if (!active_) return;
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  bool active_ = false;
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  struct Row {
+    const char* name;
+    std::function<QString(const QString& folder)> prepare;  // returns the path to answer
+    const char* reason;
+  };
+  const std::vector<Row> rows{
+      {"read-only folder",
+       [](const QString& folder) {
+         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+         return folder + QStringLiteral("/kartu.png");
+       },
+       "tidak boleh ditulisi"},
+      {"folder is a file",
+       [](const QString& folder) {
+         QFile blocker(folder + QStringLiteral("/bukan-folder"));
+         EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+         return blocker.fileName() + QStringLiteral("/kartu.png");
+       },
+       "bukan sebuah folder"},
+      {"name too long",
+       [](const QString& folder) {
+         return folder + QLatin1Char('/') + QString(300, QLatin1Char('a')) + QStringLiteral(".png");
+       },
+       "terlalu panjang"},
+      {"name of a folder",
+       [](const QString& folder) {
+         QDir(folder).mkdir(QStringLiteral("kartu.png"));
+         return folder + QStringLiteral("/kartu.png");
+       },
+       "folder dengan nama itu"},
+      {"disk full", [](const QString& folder) { return folder + QStringLiteral("/kartu.png"); },
+       "disk sudah penuh"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    answer = row.prepare(folder.path());
+    const QStringList before = FilesIn(folder.path());
+    messages.clear();
+    {
+      NoPermissionOverride noOverride;
+      FileSizeLimit limit(std::string_view(row.name) == "disk full" ? 1024 : RLIM_INFINITY);
+      Key(Qt::Key_S, Qt::ControlModifier);
+    }
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Kalandra Amorine 2.5");
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Berkas ini tidak dapat disimpan:\r\n") +
+                                            QDir::toNativeSeparators(answer) + "\r\n"))
+        << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.contains(QLatin1String(row.reason)))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(FilesIn(folder.path()), before);
+  }
+  EXPECT_TRUE(share->MatchShown());
+}
+
+TEST_F(ShareTest, NothingIsSharedWithoutAFinishedResult) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("sebelumnya"));
+  Click("imgTombol2");
+  Key(Qt::Key_C, Qt::ControlModifier);
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "sebelumnya");
+  EXPECT_TRUE(questions.empty());
+
+  // While the count-up runs the window takes no keys; nor does the share itself act.
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  Click("imgHeart");
+  ASSERT_TRUE(window->State().MatchAnimating);
+  Tick(5);
+  EXPECT_FALSE(share->MatchShown());
+  share->Copy();
+  share->Save();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "sebelumnya");
+  EXPECT_TRUE(questions.empty());
+}
+
+// Qt's own file dialog keeps its history in the user's settings when it closes.
+TEST_F(ShareTest, ACancelledFileDialogLeavesNoSettingsBehind) {
+  QTemporaryDir settings;
+  ASSERT_TRUE(settings.isValid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  QTimer::singleShot(50, [] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+  });
+  const QString chosen =
+      platformDialog({QStringLiteral("Simpan"), QDir::home().filePath(QStringLiteral("kartu.png")),
+                      QStringLiteral("Gambar PNG (*.png)"), QStringLiteral("png")});
+  EXPECT_TRUE(chosen.isEmpty());
+  EXPECT_TRUE(FilesIn(settings.path()).isEmpty())
+      << FilesIn(settings.path()).join(' ').toStdString();
+}
+
+TEST_F(ShareTest, TheMenuOpensOnAFinishedResultOnly) {
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  RightClickAt({100, 300});  // the background beside the chart
+  EXPECT_TRUE(menus.empty());
+
+  menuChoice = 0;
+  for (const char* name : {"lblHasil", "shpTampilan", "Shape5", "lblGirl"}) {
+    menus.clear();
+    RightClickAt(CentreOf(name));
+    ASSERT_EQ(menus.size(), 1u) << name;
+    EXPECT_EQ(menus[0], QStringList({QStringLiteral("Salin hasil sebagai gambar"),
+                                     QStringLiteral("Simpan hasil sebagai gambar\u2026")}));
+  }
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            amorine::MatchCardText(share->CurrentMatchCard()));
+
+  // A right press while the left button drags the window keeps restarting the drag.
+  menus.clear();
+  QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, {100, 300});
+  ASSERT_TRUE(window->State().Dragging);
+  QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, CentreOf("lblHasil"));
+  EXPECT_TRUE(menus.empty());
+  EXPECT_TRUE(window->State().Dragging);
+  EXPECT_EQ(QPoint(window->State().DragStartX, window->State().DragStartY), CentreOf("lblHasil"));
+  QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, CentreOf("lblHasil"));
+  QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, CentreOf("lblHasil"));
+
+  // None while the window is disabled for a run.
+  Click("imgHeart");
+  ASSERT_FALSE(window->isEnabled());
+  RightClickAt(CentreOf("lblHasil"));
+  QContextMenuEvent keyboardMenu(QContextMenuEvent::Keyboard, {5, 5}, {5, 5});
+  QApplication::sendEvent(Find("lblHasil"), &keyboardMenu);
+  EXPECT_TRUE(menus.empty());
+}
+
+TEST_F(ShareTest, TheReportPanesHaveTheReportMenu) {
+  ASSERT_NO_FATAL_FAILURE(RunReport());
+  answer.clear();
+  menuChoice = 1;
+  RightClickAt(CentreOf("txtZod"));
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0],
+            QStringList({QStringLiteral("Salin laporan"), QStringLiteral("Simpan laporan\u2026")}));
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].filter, "Teks (*.txt)");
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  EXPECT_EQ(QFileInfo(questions[0].suggestedPath).absolutePath(),
+            QDir(documents).exists() ? QDir(documents).absolutePath() : QDir::homePath());
+}
+
+}  // namespace

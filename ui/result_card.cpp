@@ -1,0 +1,236 @@
+#include "result_card.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+#include <algorithm>
+
+#include "fonts.h"
+#include "window_shape.h"
+
+namespace amorine {
+namespace {
+
+// The window's own colours.
+const QColor kBackgroundPink(252, 152, 223);
+const QColor kFieldPink(253, 172, 228);
+const QColor kAccentPink(254, 129, 232);
+const QColor kDeepRose(122, 15, 88);
+const QColor kPurple(128, 0, 128);
+const QColor kNavy(0, 0, 128);
+const QColor kMaroon(128, 0, 0);
+const QColor kYellow(255, 255, 0);
+
+const QString kProgramName = QStringLiteral("Kalandra Amorine 2.5");
+const QString kScreenName = QStringLiteral("Match Indicator");
+
+constexpr std::array<const char*, 9> kAspectNames{
+    "Selera Musik",         "Pergaulan",         "Kedewasaan",   "Kecerdasan",  "Kecocokan Hobi",
+    "Kecocokan Lingkungan", "Tingkat Kesabaran", "Faktor Emosi", "Keterbukaan",
+};
+
+constexpr std::array<const char*, 12> kMonths{
+    "Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+    "Juli",    "Agustus",  "September", "Oktober", "November", "Desember",
+};
+
+// Layout of the card, in logical pixels.
+constexpr qreal kWidth = 420;
+constexpr qreal kHeight = 410;
+constexpr qreal kMargin = 16;
+const QRectF kTitleBox(74, 14, 330, 32);
+const QRectF kSubtitleBox(76, 44, 320, 18);
+const QRectF kManNameBox(kMargin, 80, 170, 24);
+const QRectF kManSignBox(kMargin, 104, 170, 20);
+const QRectF kWomanNameBox(kWidth - kMargin - 170, 80, 170, 24);
+const QRectF kWomanSignBox(kWidth - kMargin - 170, 104, 170, 20);
+const QRectF kPercentBox(kMargin, 128, kWidth - 2 * kMargin, 48);
+const QRectF kChartBox(kMargin, 184, kWidth - 2 * kMargin, 186);
+constexpr qreal kFirstRowTop = 194;
+constexpr qreal kRowHeight = 19;
+constexpr qreal kNameLeft = 28;
+constexpr qreal kNameWidth = 140;
+constexpr qreal kTrackLeft = 170;
+constexpr qreal kTrackWidth = 170;
+constexpr qreal kTrackHeight = 10;
+constexpr qreal kValueLeft = 346;
+constexpr qreal kValueWidth = 48;
+const QRectF kDateBox(kMargin, 378, kWidth - 2 * kMargin, 20);
+
+QString AspectPercentText(std::int64_t score) {
+  // As the chart's hints show it: whole per cent, truncated.
+  return QString::number(score / 10) + QStringLiteral(" %");
+}
+
+// One line of text inside `box`, in a smaller size where it would not fit, cut short only where
+// even the smallest size is too wide (a 40-character name).
+void DrawFitted(QPainter& painter, const QRectF& box, const QString& text, QFont font,
+                const QColor& color, Qt::Alignment align) {
+  constexpr int kSmallest = 10;
+  int size = font.pixelSize();
+  while (size > kSmallest && QFontMetricsF(font).horizontalAdvance(text) > box.width()) {
+    font.setPixelSize(--size);
+  }
+  const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
+  painter.setFont(font);
+  painter.setPen(color);
+  painter.drawText(box, static_cast<int>(align | Qt::TextSingleLine), shown);
+}
+
+// The result figure as the window shows it: yellow letters in a thin deep rose ring.
+void DrawHaloText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const qreal x = box.center().x() - metrics.horizontalAdvance(text) / 2;
+  const qreal baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+  QPainterPath letters;
+  letters.addText(QPointF(x, baseline), font, text);
+  painter.strokePath(letters, QPen(kDeepRose, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.fillPath(letters, kYellow);
+}
+
+// The outline of the window's heart, scaled into `box`.
+void DrawHeart(QPainter& painter, const QRectF& box, const QColor& fill) {
+  const QPolygonF outline(HeartPolygon());
+  const QRectF bounds = outline.boundingRect();
+  QTransform toBox;
+  toBox.translate(box.left(), box.top());
+  toBox.scale(box.width() / bounds.width(), box.height() / bounds.height());
+  toBox.translate(-bounds.left(), -bounds.top());
+  QPainterPath heart;
+  heart.addPolygon(toBox.map(outline));
+  heart.closeSubpath();
+  painter.setPen(QPen(kDeepRose, 1.5));
+  painter.setBrush(fill);
+  painter.drawPath(heart);
+  // A small gloss on the left lobe, like the window's pictures have.
+  const QRectF gloss(box.left() + box.width() * 0.18, box.top() + box.height() * 0.14,
+                     box.width() * 0.2, box.height() * 0.14);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 255, 255, 150));
+  painter.drawEllipse(gloss);
+}
+
+void DrawPerson(QPainter& painter, const CardPerson& person, const QRectF& nameBox,
+                const QRectF& signBox, const QColor& ink) {
+  DrawFitted(painter, nameBox, person.fullName,
+             LayoutFont(QStringLiteral("Times New Roman"), 18, true), ink, Qt::AlignCenter);
+  DrawFitted(painter, signBox, person.signCaption,
+             LayoutFont(QStringLiteral("Times New Roman"), 15, true, true), ink, Qt::AlignCenter);
+}
+
+void DrawChart(QPainter& painter, const MatchCard& card) {
+  painter.setPen(QPen(Qt::black, 2));
+  painter.setBrush(kFieldPink);
+  painter.drawRoundedRect(kChartBox.adjusted(1, 1, -1, -1), 8, 8);
+
+  const QFont nameFont = LayoutFont(QStringLiteral("Arial"), 12);
+  const QFont valueFont = LayoutFont(QStringLiteral("Arial"), 12, true);
+  for (std::size_t n = 0; n < card.aspects.size(); ++n) {
+    const qreal top = kFirstRowTop + kRowHeight * static_cast<qreal>(n);
+    DrawFitted(painter, QRectF(kNameLeft, top, kNameWidth, kRowHeight), AspectName(n), nameFont,
+               kNavy, Qt::AlignLeft | Qt::AlignVCenter);
+
+    // White bars with a black outline, as in the window's chart, filled by the score.
+    const QRectF track = MatchCardBarTrack(n);
+    const qreal share =
+        static_cast<qreal>(std::clamp<std::int64_t>(card.aspects[n], 0, 1000)) / 1000;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRect(track);
+    painter.setBrush(kAccentPink);
+    painter.drawRect(QRectF(track.left(), track.top(), track.width() * share, track.height()));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(track.adjusted(0.5, 0.5, -0.5, -0.5));
+
+    DrawFitted(painter, QRectF(kValueLeft, top, kValueWidth, kRowHeight),
+               AspectPercentText(card.aspects[n]), valueFont, kNavy,
+               Qt::AlignRight | Qt::AlignVCenter);
+  }
+}
+
+}  // namespace
+
+QString AspectName(std::size_t n) {
+  return n < kAspectNames.size() ? QLatin1String(kAspectNames[n]) : QString();
+}
+
+QString IndonesianDate(const QDate& date) {
+  if (!date.isValid()) return QString();
+  return QStringLiteral("%1 %2 %3")
+      .arg(date.day())
+      .arg(QLatin1String(kMonths[static_cast<std::size_t>(date.month() - 1)]))
+      .arg(date.year());
+}
+
+QString MatchCardText(const MatchCard& card) {
+  QStringList lines;
+  lines << kProgramName + QStringLiteral(" - ") + kScreenName;
+  lines << card.man.fullName + QStringLiteral(" (") + card.man.signCaption + QLatin1Char(')');
+  lines << card.woman.fullName + QStringLiteral(" (") + card.woman.signCaption + QLatin1Char(')');
+  lines << QStringLiteral("Kecocokan: ") + card.percent + QStringLiteral(" %");
+  lines << QString();
+  for (std::size_t n = 0; n < card.aspects.size(); ++n) {
+    lines << AspectName(n) + QStringLiteral(": ") + AspectPercentText(card.aspects[n]);
+  }
+  lines << QString();
+  lines << QStringLiteral("Tanggal: ") + IndonesianDate(card.date);
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QSizeF MatchCardSize() {
+  return {kWidth, kHeight};
+}
+
+QRectF MatchCardBarTrack(std::size_t n) {
+  const qreal top = kFirstRowTop + kRowHeight * static_cast<qreal>(n);
+  return {kTrackLeft, top + (kRowHeight - kTrackHeight) / 2, kTrackWidth, kTrackHeight};
+}
+
+QImage DrawMatchCard(const MatchCard& card, qreal scale) {
+  const QSize pixels = (MatchCardSize() * scale).toSize();
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  image.fill(kBackgroundPink);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    QLinearGradient ground(0, 0, 0, kHeight);
+    ground.setColorAt(0, kFieldPink);
+    ground.setColorAt(1, kBackgroundPink);
+    painter.fillRect(QRectF(0, 0, kWidth, kHeight), ground);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kDeepRose, 2));
+    painter.drawRoundedRect(QRectF(3, 3, kWidth - 6, kHeight - 6), 14, 14);
+    painter.setPen(QPen(kAccentPink, 1));
+    painter.drawRoundedRect(QRectF(7, 7, kWidth - 14, kHeight - 14), 11, 11);
+
+    DrawHeart(painter, QRectF(24, 16, 42, 38), kAccentPink);
+    DrawFitted(painter, kTitleBox, kProgramName,
+               LayoutFont(QStringLiteral("Times New Roman"), 26, true, true), kPurple,
+               Qt::AlignLeft | Qt::AlignVCenter);
+    DrawFitted(painter, kSubtitleBox, kScreenName,
+               LayoutFont(QStringLiteral("Arial"), 13, false, true), kDeepRose,
+               Qt::AlignLeft | Qt::AlignVCenter);
+    painter.setPen(QPen(kAccentPink, 2));
+    painter.drawLine(QPointF(20, 70), QPointF(kWidth - 20, 70));
+
+    DrawPerson(painter, card.man, kManNameBox, kManSignBox, kNavy);
+    DrawPerson(painter, card.woman, kWomanNameBox, kWomanSignBox, kMaroon);
+    DrawHeart(painter, QRectF(kWidth / 2 - 20, 84, 40, 36), QColor(235, 40, 120));
+
+    DrawHaloText(painter, kPercentBox, card.percent + QStringLiteral(" %"),
+                 LayoutFont(QStringLiteral("Times New Roman"), 36, true));
+    DrawChart(painter, card);
+    DrawFitted(painter, kDateBox, IndonesianDate(card.date),
+               LayoutFont(QStringLiteral("Arial"), 12), kDeepRose, Qt::AlignCenter);
+  }
+  image.setDevicePixelRatio(1);
+  return image;
+}
+
+}  // namespace amorine

@@ -1,0 +1,71 @@
+#include "save_file.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace amorine {
+namespace {
+
+// Longest file name most Linux, macOS and Windows file systems take, in bytes of UTF-8.
+constexpr qsizetype kLongestName = 255;
+
+bool UnsafeInName(QChar c) {
+  static const QString kUnsafe = QStringLiteral("/\\:*?\"<>|");
+  return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+         kUnsafe.contains(c);
+}
+
+// Why a path cannot be written before trying, or an empty text.
+QString UnusablePath(const QString& path) {
+  const QFileInfo info(path);
+  const QString name = info.fileName();
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+    return QStringLiteral("Nama berkas itu tidak dapat dipakai.");
+  }
+  if (name.toUtf8().size() > kLongestName) {
+    return QStringLiteral("Nama berkas itu terlalu panjang.");
+  }
+  if (info.isDir()) return QStringLiteral("Sudah ada folder dengan nama itu.");
+  const QFileInfo folder(info.absolutePath());
+  if (!folder.exists()) return QStringLiteral("Foldernya tidak ada.");
+  if (!folder.isDir()) return QStringLiteral("Tempat penyimpanan itu bukan sebuah folder.");
+  return QString();
+}
+
+}  // namespace
+
+QString FileNamePart(const QString& text) {
+  QString kept;
+  kept.reserve(text.size());
+  for (const QChar c : text) {
+    if (c.isSpace()) {
+      if (!kept.isEmpty() && !kept.endsWith(QLatin1Char(' '))) kept.append(QLatin1Char(' '));
+    } else if (!UnsafeInName(c)) {
+      kept.append(c);
+    }
+  }
+  // A leading dot hides a file; a trailing dot or blank is dropped by some systems.
+  while (!kept.isEmpty() &&
+         (kept.front() == QLatin1Char('.') || kept.front() == QLatin1Char(' '))) {
+    kept.remove(0, 1);
+  }
+  while (!kept.isEmpty() && (kept.back() == QLatin1Char('.') || kept.back() == QLatin1Char(' '))) {
+    kept.chop(1);
+  }
+  return kept;
+}
+
+QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
+  if (QString unusable = UnusablePath(path); !unusable.isEmpty()) return unusable;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    return QStringLiteral("Folder itu tidak boleh ditulisi.");
+  }
+  if (!write(file) || !file.commit()) {
+    file.cancelWriting();
+    return QStringLiteral("Berkas tidak dapat ditulis sampai selesai; mungkin disk sudah penuh.");
+  }
+  return QString();
+}
+
+}  // namespace amorine

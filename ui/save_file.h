@@ -1,0 +1,23 @@
+#pragma once
+
+// Writing a file the user asked for: whole or not at all, with the reason in Indonesian when it
+// cannot be done.
+
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+namespace amorine {
+
+// `text` with everything left out that is unsafe in a file name on common systems (path
+// separators, wildcards, quotes, control characters), blanks folded to one, and no dot or blank
+// at either end. May be empty.
+QString FileNamePart(const QString& text);
+
+// Writes through `write` into a temporary file beside `path` and puts it in place only when all
+// went well, so a failure leaves no partial file. Returns an empty text on success, else why the
+// file could not be saved, in Indonesian.
+QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& write);
+
+}  // namespace amorine

@@ -1,0 +1,80 @@
+#pragma once
+
+// Keeping a result: a finished match as a picture (with its text alongside) and a personality
+// report as text, copied with Ctrl+C, saved with Ctrl+S, or from a small menu on the result.
+
+#include <QDate>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+#include "report_text.h"
+#include "result_card.h"
+
+class QAction;
+class QMenu;
+class TUtama;
+
+namespace amorine {
+
+// What the save dialog is asked.
+struct SaveQuestion {
+  QString caption;
+  QString suggestedPath;  // folder and default name
+  QString filter;         // such as "Gambar PNG (*.png)"
+  QString suffix;         // added when the user types a name without one
+};
+
+class ShareActions : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the shortcuts and menus to the window; the window owns the result.
+  explicit ShareActions(TUtama* window);
+
+  // Asks where to save; an empty answer means the user cancelled. By default the platform's
+  // file dialog. Tests answer it instead.
+  std::function<QString(const SaveQuestion& question)> AskFileName;
+
+  // Shows the menu at a point of the screen and returns the item chosen, or none. Tests answer
+  // it instead.
+  std::function<QAction*(QMenu& menu, const QPoint& globalPos)> ShowMenu;
+
+  // Whether a finished result or report is on display and the window takes input.
+  bool MatchShown() const;
+  bool ReportShown() const;
+
+  // What is on display, as the card and the report text are made from it.
+  MatchCard CurrentMatchCard() const;
+  ReportCopy CurrentReport() const;
+
+  // The card's scale: twice the screen's pixel ratio at least, so it stays crisp when shared.
+  qreal CardScale() const;
+
+  // Ctrl+C and Ctrl+S: the result or the report on display; nothing otherwise.
+  void Copy();
+  void Save();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class Area { None, Match, Report };
+
+  Area AreaOf(const QWidget* widget) const;
+  bool ShowAreaMenu(Area area, const QPoint& globalPos);
+  void CopyMatchCard();
+  void SaveMatchCard();
+  void CopyReport();
+  void SaveReport();
+  void SaveTo(const SaveQuestion& question, const std::function<bool(QIODevice&)>& write);
+  QString Text(const char* name) const;
+  QDate RunDate(const QDate& recorded) const;
+
+  TUtama* window_;
+  QDate matchDate_;
+  QDate reportDate_;
+};
+
+}  // namespace amorine
