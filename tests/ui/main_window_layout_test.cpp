@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegion>
+#include <QScreen>
 #include <QSet>
 
 #include "layout_table.h"
@@ -255,6 +256,14 @@ TEST_F(MainWindowTest, AtFirstDisplayOnlyFrameToolbarAndSayingShow) {
     EXPECT_EQ(Find(row.name)->isVisible(), shown.contains(row.name)) << row.name;
   }
   EXPECT_EQ(window->State().ScreenMode, 0);
+}
+
+TEST_F(MainWindowTest, CentringUsesTheScreensAvailableArea) {
+  window->move(3, 4);
+  window->CentreOnScreen();
+  ASSERT_NE(window->screen(), nullptr);
+  EXPECT_EQ(window->pos(),
+            amorine::CentredPosition(window->screen()->availableGeometry(), window->size()));
 }
 
 }  // namespace
