@@ -20,6 +20,28 @@ bool IsFormatLetter(QChar c) {
          c == u'z' || c == u'a' || c == u'A' || c == u't';
 }
 
+// Keys that only change what the next key types.
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+      return true;
+    default:
+      // Dead keys add an accent to the next letter.
+      return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
+  }
+}
+
 }  // namespace
 
 // Result of reading the typed text against the fields of the format.
@@ -308,6 +330,11 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     setDate(entryBase_);
     EndEntry();
     event->accept();
+    return;
+  }
+  if (IsModifierKey(event->key())) {
+    // Shift (for capitals, or digits on some keyboards), AltGr and Caps Lock are part of typing.
+    QDateEdit::keyPressEvent(event);
     return;
   }
   if (!printable || sections_.empty()) {

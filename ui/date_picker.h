@@ -19,6 +19,7 @@ enum class DateStyle { Short, Long };
 // names and their abbreviations are recognised by their first letters, typed weekday names are
 // skipped, and a year of one or two digits is the latest such year not in the future ("80" is
 // 1980). The date shown follows every key press; a day beyond the month's end shows the last day.
+// Modifier keys alone (Shift, AltGr, Caps Lock) neither end nor restart an entry.
 class DatePicker : public QDateEdit {
   Q_OBJECT
 

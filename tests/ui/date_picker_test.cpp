@@ -198,6 +198,59 @@ TEST_F(DatePickerTest, CharactersThatFitNowhereAreIgnored) {
   EXPECT_EQ(picker->date(), QDate(1980, 8, 17));
 }
 
+// Types as a keyboard sends keys: capitals (and, where `shiftedDigits`, digits, as on a French
+// keyboard) come between a press and a release of Shift, each its own key event without text.
+void TypeWithShift(QWidget* widget, const QString& text, bool shiftedDigits = false) {
+  for (const QChar c : text) {
+    const bool shifted = c.isUpper() || (shiftedDigits && c.isDigit());
+    const auto key = c.isLetterOrNumber() && c.unicode() < 128
+                         ? Qt::Key(QChar(c).toUpper().unicode())
+                         : Qt::Key_unknown;
+    if (shifted) QTest::keyPress(widget, Qt::Key_Shift);
+    const Qt::KeyboardModifiers held = shifted ? Qt::ShiftModifier : Qt::NoModifier;
+    QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), held);
+    QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), held);
+    if (shifted) QTest::keyRelease(widget, Qt::Key_Shift, Qt::ShiftModifier);
+  }
+}
+
+TEST_F(DatePickerTest, ModifierKeysAloneNeitherEndNorRestartAnEntry) {
+  struct Row {
+    const char* name;
+    const char* locale;
+    DateStyle style;
+    const char* typed;
+    bool shiftedDigits;
+    QDate expected;
+  };
+  const QDate birthday(1980, 8, 17);
+  const Row rows[] = {
+      {"capitals", "en_GB", DateStyle::Long, "17 AUGUST 1980", false, birthday},
+      {"one capital", "id_ID", DateStyle::Long, "17 Agustus 1980", false, birthday},
+      {"French digits", "fr_FR", DateStyle::Short, "17/08/1980", true, birthday},
+      {"Turkish capitals", "tr_TR", DateStyle::Long, "17 KASIM 1980", false, QDate(1980, 11, 17)},
+      {"month first", "en_US", DateStyle::Long, "AUG 17 1980", false, birthday},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto picker = Make(row.locale, row.style, QDate(2024, 5, 20));
+    QTest::keyClick(picker.get(), Qt::Key_A, Qt::ControlModifier);
+    TypeWithShift(picker.get(), QString::fromUtf8(row.typed), row.shiftedDigits);
+    EXPECT_EQ(picker->date(), row.expected);
+  }
+
+  // Caps Lock, AltGr and Control pressed alone in the middle of an entry change nothing either.
+  auto picker = Make("id_ID", DateStyle::Short, QDate(2024, 5, 20));
+  QTest::keyClick(picker.get(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(picker.get(), "1");
+  for (const Qt::Key key : {Qt::Key_CapsLock, Qt::Key_AltGr, Qt::Key_Control, Qt::Key_Meta}) {
+    QTest::sendKeyEvent(QTest::Press, picker.get(), key, QString(), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, picker.get(), key, QString(), Qt::NoModifier);
+  }
+  QTest::keyClicks(picker.get(), "7/08/1980");
+  EXPECT_EQ(picker->date(), birthday);
+}
+
 TEST_F(DatePickerTest, ArrowKeysStillStepTheField) {
   auto picker = Make("id_ID", DateStyle::Short, QDate(2024, 5, 20));
   picker->setCurrentSectionIndex(0);
