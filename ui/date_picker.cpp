@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextCharFormat>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace {
@@ -65,6 +66,8 @@ DatePicker::DatePicker(DateStyle style, QWidget* parent) : QDateEdit(parent), st
   ApplyLocale();
   StyleCalendar();
   lineEdit()->installEventFilter(this);
+  // A wheel turned over a picker on the way elsewhere must not take the focus or change a date.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 QString DatePicker::FourDigitYearFormat(const QString& format) {
@@ -368,6 +371,14 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
 void DatePicker::mousePressEvent(QMouseEvent* event) {
   EndEntry();
   QDateEdit::mousePressEvent(event);
+}
+
+void DatePicker::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QDateEdit::wheelEvent(event);
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {

@@ -1,11 +1,15 @@
 #include "date_picker.h"
 
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 #include <memory>
 #include <ostream>
 
@@ -249,6 +253,41 @@ TEST_F(DatePickerTest, ModifierKeysAloneNeitherEndNorRestartAnEntry) {
   }
   QTest::keyClicks(picker.get(), "7/08/1980");
   EXPECT_EQ(picker->date(), birthday);
+}
+
+// A turn of the mouse wheel by `notches`, downward for positive values, over the middle of the
+// picker, delivered to its window as the window system delivers it.
+void Wheel(DatePicker& picker, int notches) {
+  QWidget* top = picker.window();
+  const QPoint centre = picker.rect().center();
+  QWheelEvent wheel(picker.mapTo(top, centre), picker.mapToGlobal(centre), QPoint(),
+                    QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                    false);
+  QSpontaneKeyEvent::setSpontaneous(&wheel);
+  qApp->notify(top->windowHandle(), &wheel);
+}
+
+TEST_F(DatePickerTest, TheWheelStepsOnlyAFocusedPicker) {
+  QLocale::setDefault(QLocale(QStringLiteral("id_ID")));  // the day first
+  QWidget window;
+  auto* other = new QLineEdit(&window);
+  auto* picker = new DatePicker(DateStyle::Short, &window);
+  picker->setDate(QDate(2024, 12, 17));
+  picker->move(0, 40);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  other->setFocus();
+  picker->setCurrentSectionIndex(1);
+
+  Wheel(*picker, 3);
+  EXPECT_EQ(picker->date(), QDate(2024, 12, 17));
+  EXPECT_TRUE(other->hasFocus()) << "the wheel took the focus";
+
+  picker->setFocus(Qt::MouseFocusReason);
+  picker->setCurrentSectionIndex(0);
+  Wheel(*picker, 1);
+  EXPECT_EQ(picker->date(), QDate(2024, 12, 16)) << "a focused picker still takes the wheel";
 }
 
 TEST_F(DatePickerTest, ArrowKeysStillStepTheField) {
