@@ -96,6 +96,13 @@ void MouseRouter::Press(QMouseEvent& event) {
   if (handlers.down) handlers.down(ArgsOf(event, event.button()));
 }
 
+void MouseRouter::DoubleClick(QMouseEvent& event) {
+  // As on the desktop the program was designed on: a double-click is one click, not two.
+  event.accept();
+  leftPressed_ = false;
+  if (handlers.down) handlers.down(ArgsOf(event, event.button()));
+}
+
 void MouseRouter::Release(const QWidget& control, QMouseEvent& event) {
   event.accept();
   if (event.button() == Qt::LeftButton) {
@@ -134,6 +141,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
   router_.Press(*event);
+}
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  router_.DoubleClick(*event);
 }
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   router_.Release(*this, *event);
@@ -205,6 +215,9 @@ void TextLabel::SetFillColor(const QColor& color) {
 
 void TextLabel::mousePressEvent(QMouseEvent* event) {
   router_.Press(*event);
+}
+void TextLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  router_.DoubleClick(*event);
 }
 void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
   router_.Release(*this, *event);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
+#include <QMouseEvent>
 #include <QString>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +69,19 @@ class MainWindowTest : public ::testing::Test {
 
   void Click(const char* name, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(Find(name), button);
+  }
+
+  // A double-click in the order Qt delivers it: press, release, then the second press as a
+  // double-click event, release.
+  void DoubleClick(const char* name) {
+    QWidget* control = Find(name);
+    const QPoint at = control->rect().center();
+    QTest::mousePress(control, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(control, Qt::LeftButton, {}, at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, control->mapToGlobal(at), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &second);
+    QTest::mouseRelease(control, Qt::LeftButton, {}, at);
   }
 
   void Tick(int count = 1) {

@@ -435,4 +435,19 @@ TEST_F(MatchScreenTest, TheHeartLooksPressedWhileHeldAndRunsOnTheClick) {
   EXPECT_EQ(heart->geometry(), place);
 }
 
+// The second press of a double-click is a double-click, not a second click.
+TEST_F(MatchScreenTest, ADoubleClickActsOnce) {
+  Type("txtNama1a", QStringLiteral("Bu"));
+  DoubleClick("imgHeart");
+  EXPECT_EQ(messages.size(), 1u) << "one refusal";
+  EXPECT_EQ(Find<PictureBox>("imgHeart")->Pixmap().cacheKey(),
+            Find<PictureBox>("imgHeart1")->Pixmap().cacheKey());
+
+  DoubleClick("imgTombol2");
+  EXPECT_EQ(window->State().ScreenMode, 0) << "left once, not left and entered again";
+  Click("imgTombol2");
+  DoubleClick("imgTombol2");
+  EXPECT_EQ(window->State().ScreenMode, 0);
+}
+
 }  // namespace
