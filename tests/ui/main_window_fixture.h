@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDate>
 #include <QMouseEvent>
@@ -84,6 +85,11 @@ class MainWindowTest : public ::testing::Test {
     QTest::mouseRelease(control, Qt::LeftButton, {}, at);
   }
 
+  // What a screen reader sees of a control.
+  QAccessibleInterface* Accessible(const char* name) {
+    return QAccessible::queryAccessibleInterface(Find(name));
+  }
+  QString AccessibleName(const char* name) { return Accessible(name)->text(QAccessible::Name); }
   void Tick(int count = 1) {
     for (int i = 0; i < count; ++i) window->Timer1Timer();
   }

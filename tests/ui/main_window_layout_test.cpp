@@ -186,12 +186,12 @@ TEST_F(MainWindowTest, ControlsAUserActsOnHaveAccessibleNames) {
         Named{"imgHeart", "Press this button to execute Amorine"},
         Named{"imgTunggal", "Press this button to execute Amorine"}, Named{"lblClear", "Clear All"},
         Named{"lblMusik", "Selera Musik"}, Named{"imgCowok", "Boy"}, Named{"imgCewek", "Girl"}}) {
-    EXPECT_EQ(Find(n.control)->accessibleName(), n.name) << n.control;
+    EXPECT_EQ(AccessibleName(n.control), n.name) << n.control;
   }
   for (const char* name : {"txtNama1a", "txtNama1b", "tglLahir1", "txtNama2a", "txtNama2b",
                            "tglLahir2", "txtFullName", "txtNickName", "dtpBirthday", "txtAbout",
                            "txtZod", "txtHariIni", "lblKalandra", "lblPellum", "btnCadangan"}) {
-    const QString accessible = Find(name)->accessibleName();
+    const QString accessible = AccessibleName(name);
     EXPECT_FALSE(accessible.isEmpty()) << name;
     EXPECT_EQ(accessible, accessible.trimmed()) << name;
   }

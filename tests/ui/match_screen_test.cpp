@@ -435,6 +435,19 @@ TEST_F(MatchScreenTest, TheHeartLooksPressedWhileHeldAndRunsOnTheClick) {
   EXPECT_EQ(heart->geometry(), place);
 }
 
+// Screen readers read what the screen shows, during the count-up and after it.
+TEST_F(MatchScreenTest, ScreenReadersReadTheResultAsItIsShown) {
+  Enter(kBudi, kSari);
+  Click("imgHeart");
+  Tick(20);
+  ASSERT_NE(Text("lblHasil"), "0.0");
+  EXPECT_EQ(AccessibleName("lblHasil"), Text("lblHasil"));
+  TickToEnd();
+  for (const char* name : {"lblHasil", "lblBoy", "lblGirl"}) {
+    EXPECT_EQ(AccessibleName(name), Text(name)) << name;
+  }
+}
+
 // The second press of a double-click is a double-click, not a second click.
 TEST_F(MatchScreenTest, ADoubleClickActsOnce) {
   Type("txtNama1a", QStringLiteral("Bu"));
