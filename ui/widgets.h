@@ -189,6 +189,11 @@ class TextPane : public QPlainTextEdit {
 // press. Call once; later calls do nothing.
 void InstallAccessibleButtons();
 
+// Whether a mouse click could reach `control` now: it is shown, it and its window are enabled,
+// and no other window holds the input modally. Presses that do not come from the mouse (a screen
+// reader's, a shortcut's) act only then.
+bool CanBeClicked(const QWidget& control);
+
 // Draws a 1-pixel 3D frame inside `rect`: `topLeft` on the top and left edges, `bottomRight` on
 // the others.
 void DrawFrame3D(QPainter& painter, const QRect& rect, const QColor& topLeft,

@@ -85,11 +85,15 @@ class MainWindowTest : public ::testing::Test {
     QTest::mouseRelease(control, Qt::LeftButton, {}, at);
   }
 
-  // What a screen reader sees of a control.
+  // What a screen reader sees of a control, and its press action.
   QAccessibleInterface* Accessible(const char* name) {
     return QAccessible::queryAccessibleInterface(Find(name));
   }
   QString AccessibleName(const char* name) { return Accessible(name)->text(QAccessible::Name); }
+  void Press(const char* name) {
+    Accessible(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  }
+
   void Tick(int count = 1) {
     for (int i = 0; i < count; ++i) window->Timer1Timer();
   }

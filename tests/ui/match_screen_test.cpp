@@ -448,6 +448,25 @@ TEST_F(MatchScreenTest, ScreenReadersReadTheResultAsItIsShown) {
   }
 }
 
+TEST_F(MatchScreenTest, AScreenReaderPressesOnlyWhatAMouseCouldClick) {
+  Enter(kBudi, kSari);
+  Click("imgTombol2");  // home: the heart is hidden
+  ASSERT_FALSE(Find("imgHeart")->isVisible());
+  Press("imgHeart");
+  EXPECT_FALSE(window->State().MatchAnimating);
+  EXPECT_TRUE(window->isEnabled());
+  EXPECT_FALSE(Find("lblBoy")->isVisible());
+
+  Click("imgTombol2");
+  Enter(kBudi, kSari);
+  Press("imgHeart");
+  ASSERT_TRUE(window->State().MatchAnimating) << "a shown heart can be pressed";
+  Press("imgTombol1");  // the window is disabled during the run
+  EXPECT_EQ(window->State().ScreenMode, 2);
+  TickToEnd();
+  EXPECT_TRUE(Find("lblBoy")->isVisible());
+}
+
 // The second press of a double-click is a double-click, not a second click.
 TEST_F(MatchScreenTest, ADoubleClickActsOnce) {
   Type("txtNama1a", QStringLiteral("Bu"));
