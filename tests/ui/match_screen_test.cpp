@@ -72,7 +72,7 @@ class MatchScreenTest : public MainWindowTest {
     auto* picker = Find<QDateEdit>(name);
     picker->setFocus(Qt::TabFocusReason);
     QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(picker, picker->locale().toString(date, picker->displayFormat()));
+    TypeText(picker, picker->locale().toString(date, picker->displayFormat()));
     ASSERT_EQ(picker->date(), date);
   }
 
