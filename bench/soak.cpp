@@ -3,13 +3,13 @@
 // again and show exactly what the engine and the report builder give for what the boxes hold;
 // after a warm-up the memory must stay flat.
 //
-// Usage: soak [RUNS] [--seed N] [--growth-kib N] [--heap-growth-kib N]
+// Usage: soak [RUNS] [--seed N] [--warm-up N] [--growth-kib N] [--heap-growth-kib N]
 //   RUNS match runs and RUNS reports that go through (default 10000 each; attempts refused for a
 //   short name come on top); the seed is random unless given and is printed either way. A warm-up
-//   of a tenth of RUNS, and at least 1000, of each comes first: the program's caches fill over
-//   the first few hundred runs, so growth before that says nothing about a leak. Between the end
-//   of the warm-up and the end, resident memory may grow by at most --growth-kib (default 2048)
-//   and the heap in use by at most --heap-growth-kib (default 256).
+//   of --warm-up runs of each (default a tenth of RUNS, and at least 1000) comes first: the
+//   program's caches fill over the first few hundred runs, so growth before that says nothing
+//   about a leak. Between the end of the warm-up and the end, resident memory may grow by at most
+//   --growth-kib (default 2048) and the heap in use by at most --heap-growth-kib (default 256).
 // Exit status 0 when every check held.
 #include <malloc.h>
 
@@ -373,9 +373,12 @@ int main(int argc, char* argv[]) {
   std::uint64_t seed = std::random_device{}();
   long growthLimitKiB = 2048;
   long heapLimitKiB = 256;
+  long warmUp = -1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
       seed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (std::strcmp(argv[i], "--warm-up") == 0 && i + 1 < argc) {
+      warmUp = std::max(std::strtol(argv[++i], nullptr, 10), 0L);
     } else if (std::strcmp(argv[i], "--growth-kib") == 0 && i + 1 < argc) {
       growthLimitKiB = std::strtol(argv[++i], nullptr, 10);
     } else if (std::strcmp(argv[i], "--heap-growth-kib") == 0 && i + 1 < argc) {
@@ -384,7 +387,8 @@ int main(int argc, char* argv[]) {
       runs = std::strtol(argv[i], nullptr, 10);
     } else {
       std::fprintf(stderr,
-                   "usage: soak [RUNS] [--seed N] [--growth-kib N] [--heap-growth-kib N]\n");
+                   "usage: soak [RUNS] [--seed N] [--warm-up N] [--growth-kib N] "
+                   "[--heap-growth-kib N]\n");
       return 2;
     }
   }
@@ -401,7 +405,7 @@ int main(int argc, char* argv[]) {
   window.Today = [today] { return today; };
   amorine::bench::ShowAndWait(window);
 
-  const long warmUp = std::max(runs / 10, 1000L);
+  if (warmUp < 0) warmUp = std::max(runs / 10, 1000L);
   const long total = warmUp + runs;
   std::printf("soak: %ld match runs and %ld reports after a warm-up of %ld each, seed %llu%s\n",
               runs, runs, warmUp, static_cast<unsigned long long>(seed),
