@@ -1,6 +1,7 @@
 #include "widgets.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,7 +54,7 @@ class AccessibleControl : public QAccessibleWidget {
       QAccessibleWidget::doAction(actionName);
       return;
     }
-    if (!widget()->isEnabled()) return;
+    if (!CanBeClicked(*widget())) return;
     const QPoint centre = widget()->rect().center();
     MouseArgs args{Qt::LeftButton, Qt::LeftButton, centre.x(), centre.y()};
     if (handlers_.down) handlers_.down(args);
@@ -82,6 +83,12 @@ QAccessibleInterface* AccessibleControlFactory(const QString&, QObject* object) 
 
 }  // namespace
 
+bool CanBeClicked(const QWidget& control) {
+  if (!control.isVisible() || !control.isEnabled()) return false;
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal == nullptr || modal == control.window();
+}
+
 void InstallAccessibleButtons() {
   static const bool installed = [] {
     QAccessible::installFactory(AccessibleControlFactory);
@@ -93,6 +100,13 @@ void InstallAccessibleButtons() {
 void MouseRouter::Press(QMouseEvent& event) {
   event.accept();
   if (event.button() == Qt::LeftButton) leftPressed_ = true;
+  if (handlers.down) handlers.down(ArgsOf(event, event.button()));
+}
+
+void MouseRouter::DoubleClick(QMouseEvent& event) {
+  // As on the desktop the program was designed on: a double-click is one click, not two.
+  event.accept();
+  leftPressed_ = false;
   if (handlers.down) handlers.down(ArgsOf(event, event.button()));
 }
 
@@ -134,6 +148,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
   router_.Press(*event);
+}
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  router_.DoubleClick(*event);
 }
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   router_.Release(*this, *event);
@@ -205,6 +222,9 @@ void TextLabel::SetFillColor(const QColor& color) {
 
 void TextLabel::mousePressEvent(QMouseEvent* event) {
   router_.Press(*event);
+}
+void TextLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  router_.DoubleClick(*event);
 }
 void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
   router_.Release(*this, *event);

@@ -23,6 +23,7 @@ struct MouseArgs {
 
 // Handlers of a control that reacts to the mouse; an empty one is skipped. A press of the left
 // button that is released inside the control is a click; the click runs before the up handler.
+// The second press of a double-click runs the down handler but makes no click on its release.
 struct MouseHandlers {
   std::function<void(const MouseArgs&)> down;
   std::function<void(const MouseArgs&)> up;
@@ -37,6 +38,7 @@ class MouseRouter {
   MouseHandlers handlers;
 
   void Press(QMouseEvent& event);
+  void DoubleClick(QMouseEvent& event);
   void Release(const QWidget& control, QMouseEvent& event);
   void Move(QMouseEvent& event);
 
@@ -72,6 +74,7 @@ class PictureBox : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -106,6 +109,7 @@ class TextLabel : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -184,6 +188,11 @@ class TextPane : public QPlainTextEdit {
 // Lets screen readers see pictures and labels that react to a click as buttons, which they can
 // press. Call once; later calls do nothing.
 void InstallAccessibleButtons();
+
+// Whether a mouse click could reach `control` now: it is shown, it and its window are enabled,
+// and no other window holds the input modally. Presses that do not come from the mouse (a screen
+// reader's, a shortcut's) act only then.
+bool CanBeClicked(const QWidget& control);
 
 // Draws a 1-pixel 3D frame inside `rect`: `topLeft` on the top and left edges, `bottomRight` on
 // the others.

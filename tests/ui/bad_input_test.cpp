@@ -127,7 +127,7 @@ class BadInputTest : public MainWindowTest {
     auto* picker = Find<QDateEdit>(name);
     picker->setFocus(Qt::TabFocusReason);
     QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(picker, picker->locale().toString(date, picker->displayFormat()));
+    TypeText(picker, picker->locale().toString(date, picker->displayFormat()));
   }
 
   // Clicks the screen's heart and ticks until the run has finished; false when no run started.

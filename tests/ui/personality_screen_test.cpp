@@ -50,7 +50,7 @@ class PersonalityScreenTest : public MainWindowTest {
     auto* picker = Find<QDateEdit>("dtpBirthday");
     picker->setFocus(Qt::TabFocusReason);
     QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(picker, picker->locale().toString(date, picker->displayFormat()));
+    TypeText(picker, picker->locale().toString(date, picker->displayFormat()));
     ASSERT_EQ(picker->date(), date);
   }
 
