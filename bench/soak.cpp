@@ -3,10 +3,12 @@
 // again and show exactly what the engine and the report builder give for what the boxes hold;
 // after a warm-up the memory must stay flat.
 //
-// Usage: soak [RUNS] [--seed N] [--growth-kib N] [--heap-growth-kib N]
+// Usage: soak [RUNS] [--seed N] [--warm-up N] [--growth-kib N] [--heap-growth-kib N]
 //   RUNS match runs and RUNS reports that go through (default 10000 each; attempts refused for a
-//   short name come on top); the seed is random unless given and is printed either way. Between
-//   the end of the warm-up (a tenth of the runs) and the end, resident memory may grow by at most
+//   short name come on top); the seed is random unless given and is printed either way. A warm-up
+//   of --warm-up runs of each (default a tenth of RUNS, and at least 1000) comes first: the
+//   program's caches fill over the first few hundred runs, so growth before that says nothing
+//   about a leak. Between the end of the warm-up and the end, resident memory may grow by at most
 //   --growth-kib (default 2048) and the heap in use by at most --heap-growth-kib (default 256).
 // Exit status 0 when every check held.
 #include <malloc.h>
@@ -371,9 +373,12 @@ int main(int argc, char* argv[]) {
   std::uint64_t seed = std::random_device{}();
   long growthLimitKiB = 2048;
   long heapLimitKiB = 256;
+  long warmUp = -1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
       seed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (std::strcmp(argv[i], "--warm-up") == 0 && i + 1 < argc) {
+      warmUp = std::max(std::strtol(argv[++i], nullptr, 10), 0L);
     } else if (std::strcmp(argv[i], "--growth-kib") == 0 && i + 1 < argc) {
       growthLimitKiB = std::strtol(argv[++i], nullptr, 10);
     } else if (std::strcmp(argv[i], "--heap-growth-kib") == 0 && i + 1 < argc) {
@@ -382,7 +387,8 @@ int main(int argc, char* argv[]) {
       runs = std::strtol(argv[i], nullptr, 10);
     } else {
       std::fprintf(stderr,
-                   "usage: soak [RUNS] [--seed N] [--growth-kib N] [--heap-growth-kib N]\n");
+                   "usage: soak [RUNS] [--seed N] [--warm-up N] [--growth-kib N] "
+                   "[--heap-growth-kib N]\n");
       return 2;
     }
   }
@@ -399,23 +405,25 @@ int main(int argc, char* argv[]) {
   window.Today = [today] { return today; };
   amorine::bench::ShowAndWait(window);
 
-  std::printf("soak: %ld match runs and %ld reports, seed %llu%s\n", runs, runs,
-              static_cast<unsigned long long>(seed), kSanitized ? " (sanitized build)" : "");
+  if (warmUp < 0) warmUp = std::max(runs / 10, 1000L);
+  const long total = warmUp + runs;
+  std::printf("soak: %ld match runs and %ld reports after a warm-up of %ld each, seed %llu%s\n",
+              runs, runs, warmUp, static_cast<unsigned long long>(seed),
+              kSanitized ? " (sanitized build)" : "");
   Soak soak(window, credits, seed);
   const auto start = std::chrono::steady_clock::now();
-  const long warmUp = std::max(runs / 10, std::min(runs, 100L));
   Memory atWarmUp{};
   long heapAtWarmUp = 0;
   long peakRss = 0;
   long nextReport = 0;
   const Counts& counts = soak.counts();
   // Blocks of random length on alternating screens, so both screens are entered and left often.
-  // Refused attempts do not count: RUNS is the number of runs that went through.
-  while (counts.matchRuns < runs || counts.reports < runs) {
+  // Refused attempts do not count: RUNS is the number of runs that went through after the warm-up.
+  while (counts.matchRuns < total || counts.reports < total) {
     const long block = soak.Pick(1, 40);
-    if (counts.matchRuns < runs) soak.MatchBlock(std::min(block, runs - counts.matchRuns));
-    if (counts.reports < runs) soak.ReportBlock(std::min(block, runs - counts.reports));
-    if (counts.matchRefused + counts.reportsRefused > 20 * runs + 1000) {
+    if (counts.matchRuns < total) soak.MatchBlock(std::min(block, total - counts.matchRuns));
+    if (counts.reports < total) soak.ReportBlock(std::min(block, total - counts.reports));
+    if (counts.matchRefused + counts.reportsRefused > 20 * total + 1000) {
       std::printf("FAIL: hardly any run starts\n");
       return 1;
     }

@@ -72,6 +72,15 @@ struct ProgramWindows {
   }
 };
 
+// Types text one key per character, each key carrying its character as a keyboard's does.
+// Unlike QTest::keyClicks this takes any character, such as the "ğ" of a Turkish month name.
+inline void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
 class WindowDriver {
  public:
   explicit WindowDriver(TUtama& window) : window_(window) {}
@@ -117,7 +126,7 @@ class WindowDriver {
     auto* picker = Find<QDateEdit>(name);
     picker->setFocus(Qt::TabFocusReason);
     QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(picker, picker->locale().toString(date, picker->displayFormat()));
+    TypeText(picker, picker->locale().toString(date, picker->displayFormat()));
   }
 
   // Ticks until the run's flag drops, handing the event loop a turn every `paintEvery` ticks

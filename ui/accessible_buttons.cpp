@@ -1,6 +1,7 @@
 #include "accessible_buttons.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 
 #include "picture_box.h"
 #include "text_label.h"
@@ -38,7 +39,7 @@ class AccessibleControl : public QAccessibleWidget {
       QAccessibleWidget::doAction(actionName);
       return;
     }
-    if (!widget()->isEnabled()) return;
+    if (!CanBeClicked(*widget())) return;
     const QPoint centre = widget()->rect().center();
     MouseArgs args{Qt::LeftButton, Qt::LeftButton, centre.x(), centre.y()};
     if (handlers_.down) handlers_.down(args);
@@ -66,6 +67,12 @@ QAccessibleInterface* AccessibleControlFactory(const QString&, QObject* object) 
 }
 
 }  // namespace
+
+bool CanBeClicked(const QWidget& control) {
+  if (!control.isVisible() || !control.isEnabled()) return false;
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal == nullptr || modal == control.window();
+}
 
 void InstallAccessibleButtons() {
   static const bool installed = [] {

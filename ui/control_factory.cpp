@@ -148,9 +148,13 @@ QWidget* CreateControl(const ControlSpec& row, QWidget* parent, PictureCache& pi
   }
   const QString hint = QString::fromUtf8(row.hint);
   if (!hint.isEmpty()) widget->setToolTip(hint);
-  // A screen reader announces a control by its own name, else its hint, else its caption.
+  // A screen reader announces a control by its own name, else its hint, else its caption. A
+  // label's caption is left to its accessible interface, which reads it as it is now rather than
+  // as it was when the label was made.
   QString accessibleName = row.accessibleName ? QString::fromUtf8(row.accessibleName) : hint;
-  if (accessibleName.trimmed().isEmpty()) accessibleName = QString::fromUtf8(row.text);
+  if (accessibleName.trimmed().isEmpty() && row.kind != ControlKind::Label) {
+    accessibleName = QString::fromUtf8(row.text);
+  }
   if (!accessibleName.trimmed().isEmpty()) widget->setAccessibleName(accessibleName.trimmed());
   if (row.picture) pictures.Render(static_cast<PictureBox*>(widget), QLatin1String(row.picture));
   return widget;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextCharFormat>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace {
@@ -18,6 +19,28 @@ const QDate kLastDate(9999, 12, 31);
 bool IsFormatLetter(QChar c) {
   return c == u'd' || c == u'M' || c == u'y' || c == u'h' || c == u'H' || c == u'm' || c == u's' ||
          c == u'z' || c == u'a' || c == u'A' || c == u't';
+}
+
+// Keys that only change what the next key types.
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+      return true;
+    default:
+      // Dead keys add an accent to the next letter.
+      return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
+  }
 }
 
 }  // namespace
@@ -43,6 +66,8 @@ DatePicker::DatePicker(DateStyle style, QWidget* parent) : QDateEdit(parent), st
   ApplyLocale();
   StyleCalendar();
   lineEdit()->installEventFilter(this);
+  // A wheel turned over a picker on the way elsewhere must not take the focus or change a date.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 QString DatePicker::FourDigitYearFormat(const QString& format) {
@@ -310,6 +335,11 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (IsModifierKey(event->key())) {
+    // Shift (for capitals, or digits on some keyboards), AltGr and Caps Lock are part of typing.
+    QDateEdit::keyPressEvent(event);
+    return;
+  }
   if (!printable || sections_.empty()) {
     EndEntry();
     QDateEdit::keyPressEvent(event);
@@ -341,6 +371,14 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
 void DatePicker::mousePressEvent(QMouseEvent* event) {
   EndEntry();
   QDateEdit::mousePressEvent(event);
+}
+
+void DatePicker::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QDateEdit::wheelEvent(event);
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {

@@ -19,6 +19,8 @@ enum class DateStyle { Short, Long };
 // names and their abbreviations are recognised by their first letters, typed weekday names are
 // skipped, and a year of one or two digits is the latest such year not in the future ("80" is
 // 1980). The date shown follows every key press; a day beyond the month's end shows the last day.
+// Modifier keys alone (Shift, AltGr, Caps Lock) neither end nor restart an entry. The mouse wheel
+// steps a field only while the picker has the keyboard focus.
 class DatePicker : public QDateEdit {
   Q_OBJECT
 
@@ -35,6 +37,7 @@ class DatePicker : public QDateEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

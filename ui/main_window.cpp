@@ -257,6 +257,5 @@ void TUtama::showEvent(QShowEvent* event) {
 void TUtama::CentreOnScreen() {
   const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!where) return;
-  const QRect area = where->availableGeometry();
-  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  move(CentredPosition(where->availableGeometry(), size()));
 }

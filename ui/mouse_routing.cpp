@@ -16,6 +16,13 @@ void MouseRouter::Press(QMouseEvent& event) {
   if (handlers.down) handlers.down(ArgsOf(event, event.button()));
 }
 
+void MouseRouter::DoubleClick(QMouseEvent& event) {
+  // As on the desktop the program was designed on: a double-click is one click, not two.
+  event.accept();
+  leftPressed_ = false;
+  if (handlers.down) handlers.down(ArgsOf(event, event.button()));
+}
+
 void MouseRouter::Release(const QWidget& control, QMouseEvent& event) {
   event.accept();
   if (event.button() == Qt::LeftButton) {

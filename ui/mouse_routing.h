@@ -17,6 +17,7 @@ struct MouseArgs {
 
 // Handlers of a control that reacts to the mouse; an empty one is skipped. A press of the left
 // button that is released inside the control is a click; the click runs before the up handler.
+// The second press of a double-click runs the down handler but makes no click on its release.
 struct MouseHandlers {
   std::function<void(const MouseArgs&)> down;
   std::function<void(const MouseArgs&)> up;
@@ -31,6 +32,7 @@ class MouseRouter {
   MouseHandlers handlers;
 
   void Press(QMouseEvent& event);
+  void DoubleClick(QMouseEvent& event);
   void Release(const QWidget& control, QMouseEvent& event);
   void Move(QMouseEvent& event);
 
@@ -49,6 +51,7 @@ class MouseForwarding : public Base {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override { router_.Press(*event); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { router_.DoubleClick(*event); }
   void mouseReleaseEvent(QMouseEvent* event) override { router_.Release(*this, *event); }
   void mouseMoveEvent(QMouseEvent* event) override { router_.Move(*event); }
 

@@ -55,4 +55,14 @@ QPainterPath HeartPath() {
   return heart.united(beads);
 }
 
+QPoint CentredPosition(const QRect& available, const QSize& size) {
+  const int x = size.width() <= available.width()
+                    ? available.x() + (available.width() - size.width()) / 2
+                    : available.x() + available.width() - size.width();
+  const int y = size.height() <= available.height()
+                    ? available.y() + (available.height() - size.height()) / 2
+                    : available.y();
+  return QPoint(x, y);
+}
+
 }  // namespace amorine

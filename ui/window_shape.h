@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QPoint>
 #include <QPolygon>
+#include <QRect>
 #include <QRegion>
+#include <QSize>
 
 namespace amorine {
 
@@ -16,5 +19,11 @@ QRegion BuildWindowRegion();
 
 // The same outline as a path, for painting with antialiasing.
 QPainterPath HeartPath();
+
+// Where a window of `size` goes on a screen whose free area is `available`: in its middle. A
+// window higher than the area keeps its top on the screen, and one wider keeps its right side:
+// the toolbar and the minimise and exit beads are there, and without them it can neither be
+// used nor closed.
+QPoint CentredPosition(const QRect& available, const QSize& size);
 
 }  // namespace amorine

@@ -1,11 +1,15 @@
 #include "date_picker.h"
 
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 #include <memory>
 #include <ostream>
 
@@ -196,6 +200,94 @@ TEST_F(DatePickerTest, CharactersThatFitNowhereAreIgnored) {
   auto picker = Make("en_US", DateStyle::Short, QDate(2024, 5, 20));
   TypeOver(*picker, QStringLiteral("x8/1q7/19800"));
   EXPECT_EQ(picker->date(), QDate(1980, 8, 17));
+}
+
+// Types as a keyboard sends keys: capitals (and, where `shiftedDigits`, digits, as on a French
+// keyboard) come between a press and a release of Shift, each its own key event without text.
+void TypeWithShift(QWidget* widget, const QString& text, bool shiftedDigits = false) {
+  for (const QChar c : text) {
+    const bool shifted = c.isUpper() || (shiftedDigits && c.isDigit());
+    const auto key = c.isLetterOrNumber() && c.unicode() < 128
+                         ? Qt::Key(QChar(c).toUpper().unicode())
+                         : Qt::Key_unknown;
+    if (shifted) QTest::keyPress(widget, Qt::Key_Shift);
+    const Qt::KeyboardModifiers held = shifted ? Qt::ShiftModifier : Qt::NoModifier;
+    QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), held);
+    QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), held);
+    if (shifted) QTest::keyRelease(widget, Qt::Key_Shift, Qt::ShiftModifier);
+  }
+}
+
+TEST_F(DatePickerTest, ModifierKeysAloneNeitherEndNorRestartAnEntry) {
+  struct Row {
+    const char* name;
+    const char* locale;
+    DateStyle style;
+    const char* typed;
+    bool shiftedDigits;
+    QDate expected;
+  };
+  const QDate birthday(1980, 8, 17);
+  const Row rows[] = {
+      {"capitals", "en_GB", DateStyle::Long, "17 AUGUST 1980", false, birthday},
+      {"one capital", "id_ID", DateStyle::Long, "17 Agustus 1980", false, birthday},
+      {"French digits", "fr_FR", DateStyle::Short, "17/08/1980", true, birthday},
+      {"Turkish capitals", "tr_TR", DateStyle::Long, "17 KASIM 1980", false, QDate(1980, 11, 17)},
+      {"month first", "en_US", DateStyle::Long, "AUG 17 1980", false, birthday},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto picker = Make(row.locale, row.style, QDate(2024, 5, 20));
+    QTest::keyClick(picker.get(), Qt::Key_A, Qt::ControlModifier);
+    TypeWithShift(picker.get(), QString::fromUtf8(row.typed), row.shiftedDigits);
+    EXPECT_EQ(picker->date(), row.expected);
+  }
+
+  // Caps Lock, AltGr and Control pressed alone in the middle of an entry change nothing either.
+  auto picker = Make("id_ID", DateStyle::Short, QDate(2024, 5, 20));
+  QTest::keyClick(picker.get(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(picker.get(), "1");
+  for (const Qt::Key key : {Qt::Key_CapsLock, Qt::Key_AltGr, Qt::Key_Control, Qt::Key_Meta}) {
+    QTest::sendKeyEvent(QTest::Press, picker.get(), key, QString(), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, picker.get(), key, QString(), Qt::NoModifier);
+  }
+  QTest::keyClicks(picker.get(), "7/08/1980");
+  EXPECT_EQ(picker->date(), birthday);
+}
+
+// A turn of the mouse wheel by `notches`, downward for positive values, over the middle of the
+// picker, delivered to its window as the window system delivers it.
+void Wheel(DatePicker& picker, int notches) {
+  QWidget* top = picker.window();
+  const QPoint centre = picker.rect().center();
+  QWheelEvent wheel(picker.mapTo(top, centre), picker.mapToGlobal(centre), QPoint(),
+                    QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                    false);
+  QSpontaneKeyEvent::setSpontaneous(&wheel);
+  qApp->notify(top->windowHandle(), &wheel);
+}
+
+TEST_F(DatePickerTest, TheWheelStepsOnlyAFocusedPicker) {
+  QLocale::setDefault(QLocale(QStringLiteral("id_ID")));  // the day first
+  QWidget window;
+  auto* other = new QLineEdit(&window);
+  auto* picker = new DatePicker(DateStyle::Short, &window);
+  picker->setDate(QDate(2024, 12, 17));
+  picker->move(0, 40);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  other->setFocus();
+  picker->setCurrentSectionIndex(1);
+
+  Wheel(*picker, 3);
+  EXPECT_EQ(picker->date(), QDate(2024, 12, 17));
+  EXPECT_TRUE(other->hasFocus()) << "the wheel took the focus";
+
+  picker->setFocus(Qt::MouseFocusReason);
+  picker->setCurrentSectionIndex(0);
+  Wheel(*picker, 1);
+  EXPECT_EQ(picker->date(), QDate(2024, 12, 16)) << "a focused picker still takes the wheel";
 }
 
 TEST_F(DatePickerTest, ArrowKeysStillStepTheField) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDate>
+#include <QMouseEvent>
 #include <QString>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +22,8 @@
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
+
+using amorine::bench::TypeText;
 
 // A freshly created main window, shown offscreen, with its timer stopped so that tests tick it by
 // hand, today's date fixed, and message boxes and the program's end answered by the fixture.
@@ -71,6 +76,28 @@ class MainWindowTest : public ::testing::Test {
 
   void Click(const char* name, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(Find(name), button);
+  }
+
+  // A double-click in the order Qt delivers it: press, release, then the second press as a
+  // double-click event, release.
+  void DoubleClick(const char* name) {
+    QWidget* control = Find(name);
+    const QPoint at = control->rect().center();
+    QTest::mousePress(control, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(control, Qt::LeftButton, {}, at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, control->mapToGlobal(at), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &second);
+    QTest::mouseRelease(control, Qt::LeftButton, {}, at);
+  }
+
+  // What a screen reader sees of a control, and its press action.
+  QAccessibleInterface* Accessible(const char* name) {
+    return QAccessible::queryAccessibleInterface(Find(name));
+  }
+  QString AccessibleName(const char* name) { return Accessible(name)->text(QAccessible::Name); }
+  void Press(const char* name) {
+    Accessible(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   }
 
   void Tick(int count = 1) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegion>
+#include <QScreen>
 #include <QSet>
 
 #include "layout_table.h"
@@ -160,12 +161,12 @@ TEST_F(MainWindowTest, ControlsAUserActsOnHaveAccessibleNames) {
         Named{"imgHeart", "Press this button to execute Amorine"},
         Named{"imgTunggal", "Press this button to execute Amorine"}, Named{"lblClear", "Clear All"},
         Named{"lblMusik", "Selera Musik"}, Named{"imgCowok", "Boy"}, Named{"imgCewek", "Girl"}}) {
-    EXPECT_EQ(Find(n.control)->accessibleName(), n.name) << n.control;
+    EXPECT_EQ(AccessibleName(n.control), n.name) << n.control;
   }
   for (const char* name : {"txtNama1a", "txtNama1b", "tglLahir1", "txtNama2a", "txtNama2b",
                            "tglLahir2", "txtFullName", "txtNickName", "dtpBirthday", "txtAbout",
                            "txtZod", "txtHariIni", "lblKalandra", "lblPellum", "btnCadangan"}) {
-    const QString accessible = Find(name)->accessibleName();
+    const QString accessible = AccessibleName(name);
     EXPECT_FALSE(accessible.isEmpty()) << name;
     EXPECT_EQ(accessible, accessible.trimmed()) << name;
   }
@@ -230,6 +231,14 @@ TEST_F(MainWindowTest, AtFirstDisplayOnlyFrameToolbarAndSayingShow) {
     EXPECT_EQ(Find(row.name)->isVisible(), shown.contains(row.name)) << row.name;
   }
   EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Home);
+}
+
+TEST_F(MainWindowTest, CentringUsesTheScreensAvailableArea) {
+  window->move(3, 4);
+  window->CentreOnScreen();
+  ASSERT_NE(window->screen(), nullptr);
+  EXPECT_EQ(window->pos(),
+            amorine::CentredPosition(window->screen()->availableGeometry(), window->size()));
 }
 
 }  // namespace

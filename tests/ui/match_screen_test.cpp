@@ -15,6 +15,7 @@
 namespace {
 
 using amorine::AspectScores;
+using amorine::PictureBox;
 using amorine::TextLabel;
 
 const QColor kBlue(0, 0, 255);
@@ -307,6 +308,54 @@ TEST_F(MatchScreenTest, CaptionsFollowTheWindowsOwnFocusAcrossActivation) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   EXPECT_EQ(Find<TextLabel>("lblNama1")->FontColor(), kBlue);
   EXPECT_EQ(Find<TextLabel>("lblNama2")->FontColor(), kGreen);
+}
+
+// Screen readers read what the screen shows, during the count-up and after it.
+TEST_F(MatchScreenTest, ScreenReadersReadTheResultAsItIsShown) {
+  Enter(kBudi, kSari);
+  Click("imgHeart");
+  Tick(20);
+  ASSERT_NE(Text("lblHasil"), "0.0");
+  EXPECT_EQ(AccessibleName("lblHasil"), Text("lblHasil"));
+  TickToEnd();
+  for (const char* name : {"lblHasil", "lblBoy", "lblGirl"}) {
+    EXPECT_EQ(AccessibleName(name), Text(name)) << name;
+  }
+}
+
+TEST_F(MatchScreenTest, AScreenReaderPressesOnlyWhatAMouseCouldClick) {
+  Enter(kBudi, kSari);
+  Click("imgTombol2");  // home: the heart is hidden
+  ASSERT_FALSE(Find("imgHeart")->isVisible());
+  Press("imgHeart");
+  EXPECT_FALSE(window->State().MatchAnimating);
+  EXPECT_TRUE(window->isEnabled());
+  EXPECT_FALSE(Find("lblBoy")->isVisible());
+
+  Click("imgTombol2");
+  Enter(kBudi, kSari);
+  Press("imgHeart");
+  ASSERT_TRUE(window->State().MatchAnimating) << "a shown heart can be pressed";
+  Press("imgTombol1");  // the window is disabled during the run
+  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Match);
+  TickToEnd();
+  EXPECT_TRUE(Find("lblBoy")->isVisible());
+}
+
+// The second press of a double-click is a double-click, not a second click.
+TEST_F(MatchScreenTest, ADoubleClickActsOnce) {
+  Type("txtNama1a", QStringLiteral("Bu"));
+  DoubleClick("imgHeart");
+  EXPECT_EQ(messages.size(), 1u) << "one refusal";
+  EXPECT_EQ(Find<PictureBox>("imgHeart")->Pixmap().cacheKey(),
+            Find<PictureBox>("imgHeart1")->Pixmap().cacheKey());
+
+  DoubleClick("imgTombol2");
+  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Home)
+      << "left once, not left and entered again";
+  Click("imgTombol2");
+  DoubleClick("imgTombol2");
+  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Home);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and the pressed looks of the toolbar.
 #include <QDateEdit>
 #include <QLineEdit>
+#include <functional>
 
 #include "main_window_fixture.h"
 #include "widgets.h"
@@ -217,6 +218,58 @@ TEST_F(ScreensTest, ALeftPressReleasedOutsideIsNoClick) {
   QTest::mousePress(Find("imgTombol2"), Qt::LeftButton);
   QTest::mouseRelease(Find("imgTombol2"), Qt::LeftButton, {}, QPoint(-5, 10));
   EXPECT_EQ(Mode(), 0);
+}
+
+// On the platform the program comes from, the second press of a double-click is a double-click:
+// a picture or label reacts to it as to a press, but it makes no second click.
+TEST_F(ScreensTest, ADoubleClickClicksOnce) {
+  struct Row {
+    const char* name;
+    std::uint8_t screen;
+    const char* control;
+    std::function<void()> check;
+  };
+  const auto looksReleased = [this](const char* button, const char* released) {
+    EXPECT_EQ(Find<amorine::PictureBox>(button)->Pixmap().cacheKey(),
+              Find<amorine::PictureBox>(released)->Pixmap().cacheKey());
+  };
+  const Row rows[] = {
+      {"Match Indicator button", 0, "imgTombol2",
+       [&] {
+         EXPECT_EQ(Mode(), 2);
+         looksReleased("imgTombol2", "imgTombol2a");
+       }},
+      {"Personality Analyzer button", 0, "imgTombol1", [&] { EXPECT_EQ(Mode(), 1); }},
+      {"About button", 0, "imgTombol5", [&] { EXPECT_EQ(Mode(), 5); }},
+      {"Couple Game button", 0, "imgTombol3", [&] { EXPECT_EQ(messages.size(), 1u); }},
+      {"report heart", 1, "imgTunggal",
+       [&] {
+         EXPECT_EQ(messages.size(), 1u) << "one refusal of the empty names";
+         looksReleased("imgTunggal", "imgHeart1");
+       }},
+      {"selector", 1, "imgCewek",
+       [&] {
+         EXPECT_EQ(Find<amorine::Bevel>("bvlCewek")->Style(), amorine::BevelStyle::Lowered);
+         EXPECT_EQ(Find<amorine::Bevel>("bvlCowok")->Style(), amorine::BevelStyle::Raised);
+         EXPECT_EQ(Find("imgCewek")->pos(), QPoint(185, 247)) << "moved once";
+         EXPECT_EQ(Find("imgCowok")->pos(), QPoint(76, 245));
+       }},
+      {"Clear All", 2, "lblClear",
+       [&] {
+         EXPECT_TRUE(Text("txtNama1a").isEmpty());
+         EXPECT_EQ(Find("lblClear")->pos(), QPoint(224, 392)) << "back at rest";
+       }},
+      {"exit bead", 0, "lblExit", [&] { EXPECT_EQ(terminations, 1); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    GoTo(row.screen);
+    if (row.screen == 2) QTest::keyClicks(Find("txtNama1a"), "Budi");
+    messages.clear();
+    terminations = 0;
+    DoubleClick(row.control);
+    row.check();
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -179,6 +181,36 @@ TEST_F(ReportPane, ArrowsScrollLineByLine) {
 TEST_F(ReportPane, ThreeLinesShowWhole) {
   QTextCursor third(pane.document()->findBlockByNumber(2));
   EXPECT_LE(pane.cursorRect(third).bottom(), pane.viewport()->height() - 1);
+}
+
+// A double-click as Qt delivers it: press, release, the second press as a double-click event,
+// release. Like a press, the second press runs the down handler; unlike one, it makes no click.
+template <class Control>
+QStringList DoubleClickCalls() {
+  QWidget ground;
+  auto* control = new Control(&ground);
+  control->resize(20, 20);
+  ground.show();
+  QStringList calls;
+  control->Handlers().down = [&](const MouseArgs&) { calls << "down"; };
+  control->Handlers().up = [&](const MouseArgs&) { calls << "up"; };
+  control->Handlers().click = [&] { calls << "click"; };
+  const QPoint at(10, 10);
+  QTest::mousePress(control, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(control, Qt::LeftButton, {}, at);
+  QMouseEvent second(QEvent::MouseButtonDblClick, at, control->mapToGlobal(at), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control, &second);
+  QTest::mouseRelease(control, Qt::LeftButton, {}, at);
+  // And the next press and release make a click again.
+  QTest::mouseClick(control, Qt::LeftButton, {}, at);
+  return calls;
+}
+
+TEST(MouseRouting, TheSecondPressOfADoubleClickIsNoClick) {
+  const QStringList expected{"down", "click", "up", "down", "up", "down", "click", "up"};
+  EXPECT_EQ(DoubleClickCalls<PictureBox>(), expected);
+  EXPECT_EQ(DoubleClickCalls<TextLabel>(), expected);
 }
 
 }  // namespace

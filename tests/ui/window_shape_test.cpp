@@ -145,5 +145,35 @@ TEST_F(WindowShape, PathFollowsTheRegion) {
   EXPECT_EQ(path.boundingRect(), QRectF(0, 0, 511, 459));
 }
 
+// Centred where the window fits; where it does not, its top and its right side stay on the
+// screen, since the toolbar and the minimise and exit beads are there.
+TEST(WindowPlacement, CentresAndKeepsTheToolbarAndBeadsOnTheScreen) {
+  struct Row {
+    const char* name;
+    QRect available;
+    QPoint expected;
+  };
+  const QSize window(512, 460);
+  const Row rows[] = {
+      {"fits", QRect(0, 0, 1024, 768), QPoint(256, 154)},
+      {"fits exactly", QRect(0, 0, 512, 460), QPoint(0, 0)},
+      {"second screen below a panel", QRect(1920, 30, 1280, 994), QPoint(2304, 297)},
+      {"320 x 240", QRect(0, 0, 320, 240), QPoint(-192, 0)},
+      {"1024 x 768 at 2x", QRect(0, 0, 512, 384), QPoint(0, 0)},
+      {"low", QRect(0, 0, 1280, 400), QPoint(384, 0)},
+      {"low below a panel", QRect(0, 24, 800, 400), QPoint(144, 24)},
+      {"narrow", QRect(0, 0, 400, 800), QPoint(-112, 170)},
+      {"narrow on a second screen", QRect(-400, 0, 400, 300), QPoint(-512, 0)},
+  };
+  // The toolbar and the beads: from the first toolbar button to the exit bead.
+  const QRect top(277, 8, 235, 116);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QPoint placed = CentredPosition(row.available, window);
+    EXPECT_EQ(placed, row.expected);
+    EXPECT_TRUE(row.available.contains(top.translated(placed)));
+  }
+}
+
 }  // namespace
 }  // namespace amorine
