@@ -285,6 +285,7 @@ void TUtama::BindControls() {
   AMORINE_BIND(imgHeart2);
   AMORINE_BIND(btnCadangan);
   AMORINE_BIND(bvlGaris);
+  AMORINE_BIND(imgPita);
   AMORINE_BIND(lblKhusus);
   AMORINE_BIND(bvlClear);
   AMORINE_BIND(lblClear);
