@@ -100,6 +100,7 @@ TUtama::TUtama(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   };
   Terminate = [] { QCoreApplication::quit(); };
   InstallAccessibleButtons();
+  InstallToolTipLook(font());
   moveBySystem_ = QGuiApplication::platformName() == QLatin1String("wayland");
   // Wayland gives a window no shape: there the mask limits input only, so the window is painted
   // translucent and only the heart gets colour.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -189,6 +190,10 @@ class TextPane : public QPlainTextEdit {
 // Lets screen readers see pictures and labels that react to a click as buttons, which they can
 // press. Call once; later calls do nothing.
 void InstallAccessibleButtons();
+
+// Gives every tool tip of the program the window's look: white text in `font` on deep rose with a
+// thin light border, in place of the desktop's pale yellow.
+void InstallToolTipLook(const QFont& font);
 
 // Whether a mouse click could reach `control` now: it is shown, it and its window are enabled,
 // and no other window holds the input modally. Presses that do not come from the mouse (a screen
