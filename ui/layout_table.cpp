@@ -32,6 +32,7 @@ constexpr std::array kLayout{
   // Frame and toolbar, the Match Indicator and the Personality Analyzer: drawn on the window's
   // surface, in stacking order.
   ControlSpec{.name = "imgBelakang", .kind = Picture, .x = 0, .y = 0, .width = 512, .height = 460, .picture = "background"},
+  ControlSpec{.name = "imgPita", .kind = Picture, .x = 18, .y = 103, .width = 224, .height = 33, .picture = "ribbon"},
   ControlSpec{.name = "bvlClear", .kind = BevelBox, .x = 222, .y = 390, .width = 69, .height = 20, .flags = kRaised},
   ControlSpec{.name = "imgMin", .kind = Picture, .x = 458, .y = 10, .width = 26, .height = 26, .picture = "bead"},
   ControlSpec{.name = "imgExit", .kind = Picture, .x = 485, .y = 10, .width = 26, .height = 26, .picture = "bead"},

@@ -102,6 +102,7 @@ TUtama::TUtama(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   };
   Terminate = [] { QCoreApplication::quit(); };
   InstallAccessibleButtons();
+  InstallToolTipLook(font());
   moveBySystem_ = QGuiApplication::platformName() == QLatin1String("wayland");
   // Wayland gives a window no shape: there the mask limits input only, so the window is painted
   // translucent and only the heart gets colour.
@@ -291,6 +292,7 @@ void TUtama::BindControls() {
   AMORINE_BIND(imgHeart2);
   AMORINE_BIND(btnCadangan);
   AMORINE_BIND(bvlGaris);
+  AMORINE_BIND(imgPita);
   AMORINE_BIND(lblKhusus);
   AMORINE_BIND(bvlClear);
   AMORINE_BIND(lblClear);

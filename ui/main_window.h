@@ -100,6 +100,7 @@ class TUtama : public QWidget {
     QPushButton* btnCadangan = nullptr;
     // Shared by both input screens.
     amorine::Bevel* bvlGaris = nullptr;
+    amorine::PictureBox* imgPita = nullptr;  // the ribbon behind lblKhusus, shown with it
     amorine::TextLabel* lblKhusus = nullptr;
     amorine::Bevel* bvlClear = nullptr;
     amorine::TextLabel* lblClear = nullptr;

@@ -80,7 +80,8 @@ void TUtama::ShowScreen(std::uint8_t mode) {
        ui_.lblNama1,  ui_.lblNama2,  ui_.lblBday,   ui_.imgMale,   ui_.imgFemale, ui_.imgHeart,
        ui_.tglLahir1, ui_.tglLahir2, ui_.lblHasil,  ui_.lblPersen},
       match);
-  SetVisible({ui_.bvlClear, ui_.lblClear, ui_.lblKhusus, ui_.bvlGaris}, personality || match);
+  SetVisible({ui_.bvlClear, ui_.lblClear, ui_.imgPita, ui_.lblKhusus, ui_.bvlGaris},
+             personality || match);
   SetVisible({ui_.txtFullName, ui_.txtNickName, ui_.blkFullName, ui_.blkNickName, ui_.bygFullName,
               ui_.bygNickName, ui_.lblFullName, ui_.lblNickName, ui_.lblBirthday, ui_.imgCowok,
               ui_.imgCewek, ui_.bvlCowok, ui_.bvlCewek, ui_.imgTunggal, ui_.dtpBirthday},

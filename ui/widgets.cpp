@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 
 namespace amorine {
 namespace {
@@ -15,6 +16,9 @@ namespace {
 // The classic 3D frame colours of the desktop the window was designed on.
 const QColor kHighlight(255, 255, 255);
 const QColor kShadow(128, 128, 128);
+
+// The deep rose of the labels' halos, behind the tool tips' white text.
+const QColor kDeepRose(122, 15, 88);
 
 // Pen width of a label's halo; half of it lies outside the letters, under the fill's edge.
 constexpr qreal kHaloPen = 2.5;
@@ -82,6 +86,18 @@ QAccessibleInterface* AccessibleControlFactory(const QString&, QObject* object) 
 }
 
 }  // namespace
+
+void InstallToolTipLook(const QFont& font) {
+  // The common style draws the tip's thin border in the text colour: white on deep rose, which
+  // stands out on the pinks of the window and on the black around the heart alike.
+  QPalette look = QToolTip::palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    look.setColor(group, QPalette::ToolTipBase, kDeepRose);
+    look.setColor(group, QPalette::ToolTipText, Qt::white);
+  }
+  QToolTip::setPalette(look);
+  QToolTip::setFont(font);
+}
 
 bool CanBeClicked(const QWidget& control) {
   if (!control.isVisible() || !control.isEnabled()) return false;
@@ -343,6 +359,8 @@ TextPane::TextPane(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Selecting with the keyboard moves a cursor, but nothing can be typed, so none is drawn.
+  setCursorWidth(0);
   setUndoRedoEnabled(false);
   // The report panes are three lines high; the default margin would cut the third line.
   document()->setDocumentMargin(2);

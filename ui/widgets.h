@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -173,8 +174,9 @@ class Panel : public QWidget {
   PanelBevel inner_;
 };
 
-// A read-only pane of plain text lines with a vertical scroll bar. The Enter key is not taken as
-// input, so it goes on to the window.
+// A read-only pane of plain text lines with a vertical scroll bar. Text can be selected with the
+// mouse and the keyboard, but no insertion caret is shown. The Enter key is not taken as input,
+// so it goes on to the window.
 class TextPane : public QPlainTextEdit {
   Q_OBJECT
 
@@ -188,6 +190,10 @@ class TextPane : public QPlainTextEdit {
 // Lets screen readers see pictures and labels that react to a click as buttons, which they can
 // press. Call once; later calls do nothing.
 void InstallAccessibleButtons();
+
+// Gives every tool tip of the program the window's look: white text in `font` on deep rose with a
+// thin light border, in place of the desktop's pale yellow.
+void InstallToolTipLook(const QFont& font);
 
 // Whether a mouse click could reach `control` now: it is shown, it and its window are enabled,
 // and no other window holds the input modally. Presses that do not come from the mouse (a screen
