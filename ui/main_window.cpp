@@ -54,6 +54,7 @@ TUtama::TUtama(QWidget* parent)
   };
   Terminate = [] { QCoreApplication::quit(); };
   InstallAccessibleButtons();
+  InstallToolTipLook(font());
   if (paintsOwnShape_) setAttribute(Qt::WA_TranslucentBackground);
 
   CreateControls(true);

@@ -25,7 +25,7 @@ constexpr std::array kPictures{
     PictureEntry{"heart_pressed", 55, 55},   PictureEntry{"male", 30, 37},
     PictureEntry{"female", 30, 37},          PictureEntry{"about_banner", 273, 50},
     PictureEntry{"logo_strip", 77, 25},      PictureEntry{"sponsor", 184, 54},
-    PictureEntry{"app_icon", 256, 256},
+    PictureEntry{"app_icon", 256, 256},      PictureEntry{"ribbon", 224, 33},
 };
 
 }  // namespace

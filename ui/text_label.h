@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 
 #include "mouse_routing.h"
@@ -31,4 +32,8 @@ class TextLabel : public MouseForwarding<QLabel> {
  private:
   QColor halo_;
 };
+// Gives every tool tip of the program the window's look: white text in `font` on deep rose with a
+// thin light border, in place of the desktop's pale yellow.
+void InstallToolTipLook(const QFont& font);
+
 }  // namespace amorine

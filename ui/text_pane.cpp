@@ -36,6 +36,8 @@ TextPane::TextPane(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Selecting with the keyboard moves a cursor, but nothing can be typed, so none is drawn.
+  setCursorWidth(0);
   setUndoRedoEnabled(false);
   // The report panes are three lines high; the default margin would cut the third line.
   document()->setDocumentMargin(2);

@@ -4,8 +4,9 @@
 
 namespace amorine {
 
-// A read-only pane of plain text lines with a vertical scroll bar. The Enter key is not taken as
-// input, so it goes on to the window.
+// A read-only pane of plain text lines with a vertical scroll bar. Text can be selected with the
+// mouse and the keyboard, but no insertion caret is shown. The Enter key is not taken as input,
+// so it goes on to the window.
 class TextPane : public QPlainTextEdit {
   Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QSet>
+#include <QToolTip>
 
 #include "layout_table.h"
 #include "main_window_fixture.h"
@@ -239,6 +240,31 @@ TEST_F(MainWindowTest, CentringUsesTheScreensAvailableArea) {
   ASSERT_NE(window->screen(), nullptr);
   EXPECT_EQ(window->pos(),
             amorine::CentredPosition(window->screen()->availableGeometry(), window->size()));
+}
+
+// Tool tips in the window's own colours rather than the desktop's pale yellow: deep rose with
+// white text and a thin light border, which also stands out over the black around the heart.
+TEST_F(MainWindowTest, ToolTipsWearTheHouseLook) {
+  QWidget* button = Find("imgTombol2");
+  QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), button->toolTip(), button);
+  QWidget* tip = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->inherits("QTipLabel") && top->isVisible()) tip = top;
+  }
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(static_cast<QLabel*>(tip)->text(), " Match Indicator ") << "the text stays exact";
+  EXPECT_EQ(tip->font().family(), window->font().family());
+  const QImage shot = tip->grab().toImage();
+  const QColor border(shot.pixel(0, shot.height() / 2));
+  const QColor ground(shot.pixel(2, 2));
+  EXPECT_EQ(ground, QColor(122, 15, 88)) << ground.name().toStdString();
+  EXPECT_GT(border.lightness(), 200) << border.name().toStdString();
+  int white = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 3; x < shot.width() - 3; ++x) white += QColor(shot.pixel(x, y)).lightness() > 230;
+  }
+  EXPECT_GT(white, 10) << "white letters";
+  QToolTip::hideText();
 }
 
 }  // namespace

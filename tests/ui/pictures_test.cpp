@@ -34,6 +34,7 @@ constexpr PictureCase kPictures[] = {
     {"heart_pressed", 55, 55},   {"male", 30, 37},
     {"female", 30, 37},          {"about_banner", 273, 50},
     {"logo_strip", 77, 25},      {"sponsor", 184, 54},
+    {"ribbon", 224, 33},
 };
 
 int DistinctColours(const QImage& image) {

@@ -52,7 +52,7 @@ TEST_F(ScreensTest, EachScreenShowsItsOwnControls) {
         "lblNama1",  "lblNama2",  "lblBday",   "imgMale",   "imgFemale", "imgHeart",
         "tglLahir1", "tglLahir2", "lblHasil",  "lblPersen"},
        {false, false, true, false}},
-      {{"bvlClear", "lblClear", "lblKhusus", "bvlGaris"}, {false, true, true, false}},
+      {{"bvlClear", "lblClear", "imgPita", "lblKhusus", "bvlGaris"}, {false, true, true, false}},
       {{"txtFullName", "txtNickName", "blkFullName", "blkNickName", "bygFullName", "bygNickName",
         "lblFullName", "lblNickName", "lblBirthday", "imgCowok", "imgCewek", "bvlCowok", "bvlCewek",
         "imgTunggal", "dtpBirthday"},
@@ -269,6 +269,20 @@ TEST_F(ScreensTest, ADoubleClickClicksOnce) {
     terminations = 0;
     DoubleClick(row.control);
     row.check();
+  }
+}
+
+// The rose ribbon belongs to the edition caption: no empty band where the caption is hidden.
+TEST_F(ScreensTest, TheRibbonShowsExactlyWithItsCaption) {
+  for (const int mode : {0, 1, 2, 5}) {
+    SCOPED_TRACE(mode);
+    GoTo(static_cast<std::uint8_t>(mode));
+    const bool caption = Find("lblKhusus")->isVisible();
+    EXPECT_EQ(Find("imgPita")->isVisible(), caption);
+    // What the window shows at the ribbon's left end, beside the caption's box: the ribbon's deep
+    // rose or the pink ground.
+    const QColor shown = window->grab(QRect(29, 117, 1, 1)).toImage().pixelColor(0, 0);
+    EXPECT_EQ(shown.green() < 100, caption) << shown.name().toStdString();
   }
 }
 

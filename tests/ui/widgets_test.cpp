@@ -183,6 +183,34 @@ TEST_F(ReportPane, ThreeLinesShowWhole) {
   EXPECT_LE(pane.cursorRect(third).bottom(), pane.viewport()->height() - 1);
 }
 
+// A read-only pane shows no insertion caret after a click, yet selects and scrolls as before.
+TEST_F(ReportPane, AClickLeavesNoCaretButSelectionAndKeysStillWork) {
+  pane.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&pane));
+  // A click beyond the end of the first line puts the cursor where nothing else is drawn.
+  QTextCursor lineEnd(pane.document()->findBlockByNumber(0));
+  lineEnd.movePosition(QTextCursor::EndOfBlock);
+  QTest::mouseClick(pane.viewport(), Qt::LeftButton, {},
+                    pane.cursorRect(lineEnd).center() + QPoint(40, 0));
+  ASSERT_TRUE(pane.hasFocus());
+  ASSERT_EQ(pane.textCursor().position(), lineEnd.position());
+  const QRect caret = pane.cursorRect().adjusted(-1, 0, 2, 0);
+  const QImage shot = pane.viewport()->grab().toImage();
+  // The caret would be a dark bar in the text colour; the ground and the edge of the last letter
+  // are light.
+  for (int y = caret.top(); y <= caret.bottom(); ++y) {
+    for (int x = caret.left(); x <= caret.right(); ++x) {
+      ASSERT_GT(QColor(shot.pixel(x, y)).lightness(), 150) << "caret drawn at " << x << ", " << y;
+    }
+  }
+
+  QTest::keyClick(&pane, Qt::Key_Home, Qt::ShiftModifier);
+  EXPECT_EQ(pane.textCursor().selectedText(), "o> Sifat Umum :");
+  QTest::keyClick(&pane, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_GT(Bar().value(), 0) << "the keyboard scrolls";
+  EXPECT_LE(pane.cursorRect().bottom(), pane.viewport()->height()) << "to the last line";
+}
+
 // A double-click as Qt delivers it: press, release, the second press as a double-click event,
 // release. Like a press, the second press runs the down handler; unlike one, it makes no click.
 template <class Control>

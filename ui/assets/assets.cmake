@@ -1,6 +1,7 @@
 # Every picture of the window, drawn by us as SVG; embedded in the program.
 set(AMORINE_ASSET_FILES
   assets/background.svg
+  assets/ribbon.svg
   assets/bead.svg
   assets/bead_pressed.svg
   assets/tombol1.svg
