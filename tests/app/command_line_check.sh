@@ -27,6 +27,8 @@ no_display|                   |                       |1|^$|$no_display|1
 unknown_platform|QT_QPA_PLATFORM=nonexistent|         |1|^$|^kalandra-amorine: no display found for the window system 'nonexistent'; run|1
 unknown_platform_option|      |-platform nonexistent  |1|^$|^kalandra-amorine: no display found for the window system 'nonexistent'; run|1
 x_server_unreachable|DISPLAY=:4242 QT_QPA_PLATFORM=xcb| |1|^$|$no_display|1
+wayland_unreachable|WAYLAND_DISPLAY=nowhere-4242 QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=/tmp| |1|^$|$no_display|1
+wayland_session_without_compositor|WAYLAND_DISPLAY=nowhere-4242 XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=/tmp| |1|^$|$no_display|1
 "
 
 trim() { sed -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' <<<"$1"; }
