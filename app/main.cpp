@@ -49,7 +49,8 @@ void ReleaseHeldMessages() {
   qInstallMessageHandler(nullptr);
   const std::lock_guard lock(heldMutex);
   for (const HeldMessage& message : heldMessages) {
-    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    const QMessageLogContext context(
+        nullptr, 0, nullptr, message.category.isEmpty() ? nullptr : message.category.constData());
     qt_message_output(message.type, context, message.text);
   }
   heldMessages.clear();
@@ -58,7 +59,7 @@ void ReleaseHeldMessages() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const std::string version = QStringLiteral(AMORINE_VERSION).toStdString();
+  const std::string version = AMORINE_VERSION;
   const amorine::CommandLine line = amorine::ReadCommandLine({argv + 1, argv + argc});
   switch (line.action) {
     case amorine::CommandLine::Action::ShowHelp:
