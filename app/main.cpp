@@ -1,16 +1,92 @@
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
 
+#include "command_line.h"
 #include "credits_dialog.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "pictures.h"
 
+namespace {
+
+// While QApplication connects to the window system, Qt's messages are held back. When no
+// platform can be started, Qt ends with a fatal message that blames the installation and then
+// aborts; the program prints one line that says what is missing and exits with status 1
+// instead. Held messages of a start that succeeds are printed afterwards, as Qt would have.
+struct HeldMessage {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+};
+
+std::mutex heldMutex;
+std::vector<HeldMessage> heldMessages;
+std::string platformAsked;
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+    std::fprintf(stderr, "kalandra-amorine: %s\n", amorine::NoDisplayText(platformAsked).c_str());
+    std::fflush(stderr);
+    // Not exit(): the half-built application object must not be torn down.
+    std::_Exit(1);
+  }
+  if (type == QtFatalMsg) {
+    // Any other fatal message is Qt's own business: shown now, then Qt aborts as it would.
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fflush(stderr);
+    return;
+  }
+  const std::lock_guard lock(heldMutex);
+  heldMessages.push_back({type, QByteArray(context.category), text});
+}
+
+void ReleaseHeldMessages() {
+  qInstallMessageHandler(nullptr);
+  const std::lock_guard lock(heldMutex);
+  for (const HeldMessage& message : heldMessages) {
+    const QMessageLogContext context(
+        nullptr, 0, nullptr, message.category.isEmpty() ? nullptr : message.category.constData());
+    qt_message_output(message.type, context, message.text);
+  }
+  heldMessages.clear();
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  const std::string version = AMORINE_VERSION;
+  const amorine::CommandLine line = amorine::ReadCommandLine({argv + 1, argv + argc});
+  switch (line.action) {
+    case amorine::CommandLine::Action::ShowHelp:
+      std::fputs(amorine::HelpText(version).c_str(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case amorine::CommandLine::Action::ShowVersion:
+      std::fputs(amorine::VersionText(version).c_str(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case amorine::CommandLine::Action::Refuse:
+      std::fprintf(stderr,
+                   "kalandra-amorine: %s\nTry 'kalandra-amorine --help' for more information.\n",
+                   line.complaint.c_str());
+      return 2;
+    case amorine::CommandLine::Action::Run:
+      break;
+  }
+
+  platformAsked =
+      line.platform.empty() ? qEnvironmentVariable("QT_QPA_PLATFORM").toStdString() : line.platform;
+  qInstallMessageHandler(HoldStartMessage);
   QApplication app(argc, argv);
+  ReleaseHeldMessages();
+
   QApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
+  QApplication::setApplicationVersion(QStringLiteral(AMORINE_VERSION));
   // Named after the installed desktop entry, so task bars on Wayland find its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("id.tarvenko.KalandraAmorine"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("id.tarvenko.kalandra_amorine"));
   amorine::InstallFontSubstitutions();
   QApplication::setWindowIcon(QIcon(amorine::LoadPicture(QStringLiteral("app_icon"))));
 

@@ -1,28 +1,75 @@
 #!/usr/bin/env bash
-# Installs the build tree into a scratch prefix and packs a .deb from it: both must hold the
-# binary, the launcher, the AppStream file and the icon, and the package's dependencies must come
-# from the binary (the Qt libraries it links), not only from the hand-written font list.
+# Installs the build tree into a scratch prefix and packs a .deb from it, as a packager would:
+# - both hold the binary (under games/), the manual page, the launcher, the AppStream file, the
+#   icons (SVG and PNG at each hicolor size), the copyright file and the compressed changelog;
+# - the package's dependencies come from the binary (the Qt libraries it links), not only from
+#   the hand-written font list;
+# - the binary carries the distribution's hardening: full RELRO with BIND_NOW, PIE, the stack
+#   protector and _FORTIFY_SOURCE's checked functions;
+# - the manual page renders without warnings, and lintian finds no error in the package.
 set -euo pipefail
 build_dir="$1"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+fail() { echo "package check: $*"; exit 1; }
+
+app_id=id.tarvenko.kalandra_amorine
+icon_sizes=(16 22 24 32 48 64 128 256)
+expected=(games/kalandra-amorine share/man/man6/kalandra-amorine.6.gz
+          share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml
+          share/icons/hicolor/scalable/apps/$app_id.svg
+          share/doc/kalandra-amorine/copyright share/doc/kalandra-amorine/changelog.gz)
+for size in "${icon_sizes[@]}"; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
 
 cmake --install "$build_dir" --prefix "$scratch/prefix" >/dev/null
-for f in bin/kalandra-amorine \
-         share/applications/id.tarvenko.KalandraAmorine.desktop \
-         share/metainfo/id.tarvenko.KalandraAmorine.metainfo.xml \
-         share/icons/hicolor/scalable/apps/id.tarvenko.KalandraAmorine.svg; do
-  [ -f "$scratch/prefix/$f" ] || { echo "install tree lacks $f"; exit 1; }
+for f in "${expected[@]}"; do
+  [ -f "$scratch/prefix/$f" ] || fail "install tree lacks $f"
 done
-desktop-file-validate "$scratch/prefix/share/applications/id.tarvenko.KalandraAmorine.desktop"
+for size in "${icon_sizes[@]}"; do
+  file "$scratch/prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png" |
+    grep -q "PNG image data, $size x $size," || fail "the ${size}x${size} icon has another size"
+done
+desktop-file-validate "$scratch/prefix/share/applications/$app_id.desktop"
+
+man_warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 \
+  -l "$scratch/prefix/share/man/man6/kalandra-amorine.6.gz" 2>&1 >/dev/null)"
+[ -z "$man_warnings" ] || fail "the manual page has warnings: $man_warnings"
+# Every option --help names is in the manual page.
+man_text="$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$scratch/prefix/share/man/man6/kalandra-amorine.6.gz" 2>/dev/null)"
+for option in $("$scratch/prefix/games/kalandra-amorine" --help | grep -Eo '^ +-[-a-zA-Z]+(, --[a-z]+)?' | tr -d ','); do
+  grep -q -- "$option" <<<"$man_text" || fail "the manual page does not name $option"
+done
 
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$scratch/deb" >/dev/null
 deb="$(ls "$scratch"/deb/kalandra-amorine_*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 for lib in libqt6widgets6 libqt6svg6 libc6; do
-  grep -q "$lib" <<<"$depends" || { echo "package does not depend on $lib"; exit 1; }
+  grep -q "$lib" <<<"$depends" || fail "package does not depend on $lib"
 done
 contents="$(dpkg-deb -c "$deb")"
-grep -q './usr/bin/kalandra-amorine' <<<"$contents" || { echo "package lacks the binary"; exit 1; }
-echo "install tree and package are complete"
+for f in "${expected[@]}"; do
+  grep -q "\./usr/$f\$" <<<"$contents" || fail "package lacks /usr/$f"
+done
+
+dpkg-deb -x "$deb" "$scratch/unpacked"
+binary="$scratch/unpacked/usr/games/kalandra-amorine"
+dynamic="$(readelf -d "$binary")"
+grep -Eq 'FLAGS.*\bNOW\b|BIND_NOW' <<<"$dynamic" || fail "the binary is not linked with BIND_NOW"
+readelf -lW "$binary" | grep -q GNU_RELRO || fail "the binary has no RELRO segment"
+readelf -h "$binary" | grep -q 'DYN (' || fail "the binary is no position-independent executable"
+symbols="$(readelf --dyn-syms -W "$binary")"
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "the binary has no stack protector"
+grep -Eq '__[a-z_]+_chk(@|\b)' <<<"$symbols" || fail "the binary has no _FORTIFY_SOURCE checks"
+echo "hardening: BIND_NOW, RELRO, PIE, stack protector, fortified functions"
+
+# lintian: errors fail the check; warnings are shown.
+lintian_out="$scratch/lintian.txt"
+lintian --fail-on error --display-info "$deb" >"$lintian_out" 2>&1 || {
+  cat "$lintian_out"
+  fail "lintian reports errors"
+}
+cat "$lintian_out"
+echo "install tree and package are complete; lintian finds no error"

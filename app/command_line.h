@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace amorine {
+
+// What the command line asks for. It is read before any window system is touched, so that
+// --help and --version answer anywhere, even without a display.
+struct CommandLine {
+  enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+  Action action = Action::Run;
+  // For Refuse: the one-line complaint, without the program name.
+  std::string complaint;
+  // The platform asked for with -platform, if any; Qt itself reads it again.
+  std::string platform;
+};
+
+// Reads the arguments after the program name. The program's own options are -h/--help and
+// -V/--version; Qt's standard options (-platform NAME, -style NAME, -reverse ...) pass through
+// to Qt. Anything else, or any argument that is no option, is refused.
+CommandLine ReadCommandLine(const std::vector<std::string>& args);
+
+std::string HelpText(const std::string& version);
+std::string VersionText(const std::string& version);
+
+// The line printed when no window system can be reached; `platform` is the one asked for
+// with -platform or QT_QPA_PLATFORM, empty when none was.
+std::string NoDisplayText(const std::string& platform);
+
+}  // namespace amorine

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Runs the program as a user would from a terminal, with and without a display: --help and
+# --version answer on standard output before any window system is touched, wrong arguments get
+# a short complaint and status 2, and a missing display gets one clear line and status 1, never
+# Qt's abort. Every case starts without DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
+set -uo pipefail
+program="$1"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+no_display='^kalandra-amorine: no display found.*; run it in an X11 or Wayland session\.$'
+# name | environment | arguments | status | stdout (regex) | stderr (regex) | stderr lines
+cases="
+help|                         |--help                 |0|^Usage: kalandra-amorine |^$|0
+short_help|                   |-h                     |0|^Usage: kalandra-amorine |^$|0
+help_despite_bad_platform|QT_QPA_PLATFORM=nonexistent|--help|0|^Usage: kalandra-amorine |^$|0
+version|                      |--version              |0|^Kalandra Amorine [0-9]+\.[0-9]+\.[0-9]+$|^$|0
+short_version|                |-V                     |0|^Kalandra Amorine [0-9.]+$|^$|0
+version_after_platform|       |-platform offscreen --version|0|^Kalandra Amorine [0-9.]+$|^$|0
+version_after_style|          |--style fusion -reverse -V|0|^Kalandra Amorine [0-9.]+$|^$|0
+unknown_option|               |--bogus                |2|^$|^kalandra-amorine: unknown option '--bogus'$|2
+unknown_after_qt_option|      |-platform offscreen -x  |2|^$|^kalandra-amorine: unknown option '-x'$|2
+argument_not_taken|           |Budi                   |2|^$|^kalandra-amorine: unexpected argument 'Budi'$|2
+qt_option_without_value|      |-platform              |2|^$|^kalandra-amorine: option '-platform' needs a value$|2
+no_display|                   |                       |1|^$|$no_display|1
+unknown_platform|QT_QPA_PLATFORM=nonexistent|         |1|^$|^kalandra-amorine: no display found for the window system 'nonexistent'; run|1
+unknown_platform_option|      |-platform nonexistent  |1|^$|^kalandra-amorine: no display found for the window system 'nonexistent'; run|1
+x_server_unreachable|DISPLAY=:4242 QT_QPA_PLATFORM=xcb| |1|^$|$no_display|1
+wayland_unreachable|WAYLAND_DISPLAY=nowhere-4242 QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=/tmp| |1|^$|$no_display|1
+wayland_session_without_compositor|WAYLAND_DISPLAY=nowhere-4242 XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=/tmp| |1|^$|$no_display|1
+"
+
+trim() { sed -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' <<<"$1"; }
+
+while IFS='|' read -r name environment arguments status out_re err_re err_lines; do
+  [ -n "$name" ] || continue
+  read -ra env_words <<<"$(trim "$environment")"
+  read -ra arg_words <<<"$(trim "$arguments")"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${env_words[@]}" \
+    timeout 30 "$program" "${arg_words[@]}" >"$scratch/out" 2>"$scratch/err"
+  got=$?
+  problems=()
+  [ "$got" = "$(trim "$status")" ] || problems+=("status $got, expected $(trim "$status")")
+  first_out="$(head -n1 "$scratch/out")"
+  first_err="$(head -n1 "$scratch/err")"
+  grep -Eq -- "$(trim "$out_re")" <<<"$first_out" || problems+=("stdout starts '$first_out'")
+  grep -Eq -- "$(trim "$err_re")" <<<"$first_err" || problems+=("stderr starts '$first_err'")
+  lines="$(wc -l <"$scratch/err")"
+  [ "$lines" = "$(trim "$err_lines")" ] || problems+=("$lines lines on stderr")
+  if grep -q 'Reinstalling' "$scratch/err"; then problems+=("Qt's abort message"); fi
+  if [ ${#problems[@]} -eq 0 ]; then
+    echo "ok   $name"
+  else
+    echo "FAIL $name: ${problems[*]}"
+    sed 's/^/       | /' "$scratch/err" | head -n 8
+    failures=$((failures + 1))
+  fi
+done <<<"$cases"
+
+# Qt's own -platform reaches Qt and wins over the environment: the window runs until stopped.
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=nonexistent \
+  timeout 4 "$program" -platform offscreen >"$scratch/out" 2>"$scratch/err"
+got=$?
+if [ $got -eq 124 ]; then
+  echo "ok   platform_option_runs_the_window"
+else
+  echo "FAIL platform_option_runs_the_window: status $got"
+  head -n 8 "$scratch/err"
+  failures=$((failures + 1))
+fi
+
+[ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
+echo "all command-line cases pass"
