@@ -1,11 +1,13 @@
 #include "bevel.h"
 
+#include "qt_colours.h"
+
 namespace amorine {
 namespace {
 
 // The classic 3D frame colours of the desktop the window was designed on.
-const QColor kHighlight(255, 255, 255);
-const QColor kShadow(128, 128, 128);
+const QColor kHighlight = ToColor(kWhite);
+const QColor kShadow = ToColor(kGray);
 
 }  // namespace
 

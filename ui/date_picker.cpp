@@ -7,11 +7,9 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-namespace {
+#include "qt_colours.h"
 
-const QColor kFieldPink(253, 172, 228);
-const QColor kAccentPink(254, 129, 232);
-const QColor kGray(128, 128, 128);
+namespace {
 
 const QDate kFirstDate(100, 1, 1);
 const QDate kLastDate(9999, 12, 31);
@@ -60,8 +58,8 @@ DatePicker::DatePicker(DateStyle style, QWidget* parent) : QDateEdit(parent), st
   setCalendarPopup(true);
   setFrame(false);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Base, kFieldPink);
-  palette.setColor(QPalette::Window, kFieldPink);
+  palette.setColor(QPalette::Base, amorine::ToColor(amorine::kFieldPink));
+  palette.setColor(QPalette::Window, amorine::ToColor(amorine::kFieldPink));
   setPalette(palette);
   ApplyLocale();
   StyleCalendar();
@@ -148,16 +146,16 @@ void DatePicker::StyleCalendar() {
   QPalette palette = calendar->palette();
   for (const auto role :
        {QPalette::Base, QPalette::AlternateBase, QPalette::Window, QPalette::Button}) {
-    palette.setColor(role, kFieldPink);
+    palette.setColor(role, amorine::ToColor(amorine::kFieldPink));
   }
   for (const auto role :
        {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::HighlightedText}) {
     palette.setColor(role, Qt::black);
   }
   // The title bar (month and year) is drawn in the highlight colour.
-  palette.setColor(QPalette::Highlight, kAccentPink);
+  palette.setColor(QPalette::Highlight, amorine::ToColor(amorine::kAccentPink));
   // Days of the neighbouring months are drawn in the disabled text colour.
-  palette.setColor(QPalette::Disabled, QPalette::Text, kGray);
+  palette.setColor(QPalette::Disabled, QPalette::Text, amorine::ToColor(amorine::kGray));
   calendar->setPalette(palette);
   QTextCharFormat black;
   black.setForeground(Qt::black);

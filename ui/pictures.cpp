@@ -5,6 +5,8 @@
 #include <QSvgRenderer>
 #include <array>
 
+#include "qt_colours.h"
+
 namespace amorine {
 namespace {
 
@@ -78,8 +80,8 @@ QPixmap LoadPicture(const QString& name, qreal devicePixelRatio) {
     pixmap.setDevicePixelRatio(dpr);
     const QRectF target(QPointF(0, 0), QSizeF(pixmap.size()) / dpr);
     QPainter painter(&pixmap);
-    painter.fillRect(target, QColor(253, 172, 228));
-    painter.setPen(QColor(128, 0, 128));
+    painter.fillRect(target, ToColor(kFieldPink));
+    painter.setPen(ToColor(kPurple));
     painter.drawRect(target.adjusted(0, 0, -1, -1));
     painter.drawLine(target.topLeft(), target.bottomRight());
     painter.drawLine(target.bottomLeft(), target.topRight());

@@ -8,20 +8,11 @@
 #include <algorithm>
 
 #include "fonts.h"
+#include "qt_colours.h"
 #include "window_shape.h"
 
 namespace amorine {
 namespace {
-
-// The window's own colours.
-const QColor kBackgroundPink(252, 152, 223);
-const QColor kFieldPink(253, 172, 228);
-const QColor kAccentPink(254, 129, 232);
-const QColor kDeepRose(122, 15, 88);
-const QColor kPurple(128, 0, 128);
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
-const QColor kYellow(255, 255, 0);
 
 const QString kProgramName = QStringLiteral("Kalandra Amorine 2.5");
 const QString kScreenName = QStringLiteral("Match Indicator");
@@ -86,8 +77,9 @@ void DrawHaloText(QPainter& painter, const QRectF& box, const QString& text, con
   const qreal baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
   QPainterPath letters;
   letters.addText(QPointF(x, baseline), font, text);
-  painter.strokePath(letters, QPen(kDeepRose, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.fillPath(letters, kYellow);
+  painter.strokePath(letters,
+                     QPen(ToColor(kDeepRose), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.fillPath(letters, ToColor(kYellow));
 }
 
 // The outline of the window's heart, scaled into `box`.
@@ -101,7 +93,7 @@ void DrawHeart(QPainter& painter, const QRectF& box, const QColor& fill) {
   QPainterPath heart;
   heart.addPolygon(toBox.map(outline));
   heart.closeSubpath();
-  painter.setPen(QPen(kDeepRose, 1.5));
+  painter.setPen(QPen(ToColor(kDeepRose), 1.5));
   painter.setBrush(fill);
   painter.drawPath(heart);
   // A small gloss on the left lobe, like the window's pictures have.
@@ -122,7 +114,7 @@ void DrawPerson(QPainter& painter, const CardPerson& person, const QRectF& nameB
 
 void DrawChart(QPainter& painter, const MatchCard& card) {
   painter.setPen(QPen(Qt::black, 2));
-  painter.setBrush(kFieldPink);
+  painter.setBrush(ToColor(kFieldPink));
   painter.drawRoundedRect(kChartBox.adjusted(1, 1, -1, -1), 8, 8);
 
   const QFont nameFont = LayoutFont(QStringLiteral("Arial"), 12);
@@ -130,7 +122,7 @@ void DrawChart(QPainter& painter, const MatchCard& card) {
   for (std::size_t n = 0; n < card.aspects.size(); ++n) {
     const qreal top = kFirstRowTop + kRowHeight * static_cast<qreal>(n);
     DrawFitted(painter, QRectF(kNameLeft, top, kNameWidth, kRowHeight), AspectName(n), nameFont,
-               kNavy, Qt::AlignLeft | Qt::AlignVCenter);
+               ToColor(kNavy), Qt::AlignLeft | Qt::AlignVCenter);
 
     // White bars with a black outline, as in the window's chart, filled by the score.
     const QRectF track = MatchCardBarTrack(n);
@@ -139,14 +131,14 @@ void DrawChart(QPainter& painter, const MatchCard& card) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawRect(track);
-    painter.setBrush(kAccentPink);
+    painter.setBrush(ToColor(kAccentPink));
     painter.drawRect(QRectF(track.left(), track.top(), track.width() * share, track.height()));
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(track.adjusted(0.5, 0.5, -0.5, -0.5));
 
     DrawFitted(painter, QRectF(kValueLeft, top, kValueWidth, kRowHeight),
-               AspectPercentText(card.aspects[n]), valueFont, kNavy,
+               AspectPercentText(card.aspects[n]), valueFont, ToColor(kNavy),
                Qt::AlignRight | Qt::AlignVCenter);
   }
 }
@@ -193,41 +185,41 @@ QImage DrawMatchCard(const MatchCard& card, qreal scale) {
   const QSize pixels = (MatchCardSize() * scale).toSize();
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(scale);
-  image.fill(kBackgroundPink);
+  image.fill(ToColor(kBackgroundPink));
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     QLinearGradient ground(0, 0, 0, kHeight);
-    ground.setColorAt(0, kFieldPink);
-    ground.setColorAt(1, kBackgroundPink);
+    ground.setColorAt(0, ToColor(kFieldPink));
+    ground.setColorAt(1, ToColor(kBackgroundPink));
     painter.fillRect(QRectF(0, 0, kWidth, kHeight), ground);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kDeepRose, 2));
+    painter.setPen(QPen(ToColor(kDeepRose), 2));
     painter.drawRoundedRect(QRectF(3, 3, kWidth - 6, kHeight - 6), 14, 14);
-    painter.setPen(QPen(kAccentPink, 1));
+    painter.setPen(QPen(ToColor(kAccentPink), 1));
     painter.drawRoundedRect(QRectF(7, 7, kWidth - 14, kHeight - 14), 11, 11);
 
-    DrawHeart(painter, QRectF(24, 16, 42, 38), kAccentPink);
+    DrawHeart(painter, QRectF(24, 16, 42, 38), ToColor(kAccentPink));
     DrawFitted(painter, kTitleBox, kProgramName,
-               LayoutFont(QStringLiteral("Times New Roman"), 26, true, true), kPurple,
+               LayoutFont(QStringLiteral("Times New Roman"), 26, true, true), ToColor(kPurple),
                Qt::AlignLeft | Qt::AlignVCenter);
     DrawFitted(painter, kSubtitleBox, kScreenName,
-               LayoutFont(QStringLiteral("Arial"), 13, false, true), kDeepRose,
+               LayoutFont(QStringLiteral("Arial"), 13, false, true), ToColor(kDeepRose),
                Qt::AlignLeft | Qt::AlignVCenter);
-    painter.setPen(QPen(kAccentPink, 2));
+    painter.setPen(QPen(ToColor(kAccentPink), 2));
     painter.drawLine(QPointF(20, 70), QPointF(kWidth - 20, 70));
 
-    DrawPerson(painter, card.man, kManNameBox, kManSignBox, kNavy);
-    DrawPerson(painter, card.woman, kWomanNameBox, kWomanSignBox, kMaroon);
+    DrawPerson(painter, card.man, kManNameBox, kManSignBox, ToColor(kNavy));
+    DrawPerson(painter, card.woman, kWomanNameBox, kWomanSignBox, ToColor(kMaroon));
     DrawHeart(painter, QRectF(kWidth / 2 - 20, 84, 40, 36), QColor(235, 40, 120));
 
     DrawHaloText(painter, kPercentBox, card.percent + QStringLiteral(" %"),
                  LayoutFont(QStringLiteral("Times New Roman"), 36, true));
     DrawChart(painter, card);
     DrawFitted(painter, kDateBox, IndonesianDate(card.date),
-               LayoutFont(QStringLiteral("Arial"), 12), kDeepRose, Qt::AlignCenter);
+               LayoutFont(QStringLiteral("Arial"), 12), ToColor(kDeepRose), Qt::AlignCenter);
   }
   image.setDevicePixelRatio(1);
   return image;

@@ -5,23 +5,23 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include "qt_colours.h"
+
 namespace amorine {
 namespace {
 
 // Pen width of a label's halo; half of it lies outside the letters, under the fill's edge.
 constexpr qreal kHaloPen = 2.5;
 
-// The deep rose of the labels' halos, behind the tool tips' white text.
-const QColor kDeepRose(122, 15, 88);
-
 }  // namespace
 
 void InstallToolTipLook(const QFont& font) {
-  // The common style draws the tip's thin border in the text colour: white on deep rose, which
-  // stands out on the pinks of the window and on the black around the heart alike.
+  // White on the deep rose of the labels' halos. The common style draws the tip's thin border in
+  // the text colour: white on deep rose, which stands out on the pinks of the window and on the
+  // black around the heart alike.
   QPalette look = QToolTip::palette();
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    look.setColor(group, QPalette::ToolTipBase, kDeepRose);
+    look.setColor(group, QPalette::ToolTipBase, ToColor(kDeepRose));
     look.setColor(group, QPalette::ToolTipText, Qt::white);
   }
   QToolTip::setPalette(look);
