@@ -75,10 +75,7 @@ bool KeyboardActions::Press(const QString& name) {
   QPointer<QWidget> control = window_->findChild<QWidget*>(name);
   if (control == nullptr) return false;
   const MainWindowState& state = window_->State();
-  if (!window_->isEnabled() || !control->isEnabled() || !control->isVisible() ||
-      state.MatchAnimating || state.ReportAnimating) {
-    return false;
-  }
+  if (!CanBeClicked(*control) || state.MatchAnimating || state.ReportAnimating) return false;
   MouseHandlers* handlers = HandlersOf(control);
   if (handlers == nullptr) return false;
 

@@ -28,8 +28,9 @@ class KeyboardActions : public QObject {
 
   // Presses the control named `name` as a left click does: its mouse-down handler, its click
   // handler, and its mouse-up handler once the pressed look has shown for a moment (or once the
-  // click's action has ended, if that took longer). Nothing happens where a click could not:
-  // the control hidden, the window disabled, a run animating. Returns whether it was pressed.
+  // click's action has ended, if that took longer). Nothing happens where a click could not
+  // (the control hidden, the window disabled, another window modal) or while a run animates.
+  // Returns whether it was pressed.
   bool Press(const QString& name);
 
   // Lets go at once of the controls a shortcut still holds pressed.
