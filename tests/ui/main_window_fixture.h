@@ -16,6 +16,7 @@
 
 #include "credits_dialog.h"
 #include "main_window.h"
+#include "mouse_helpers.h"
 #include "window_driver.h"
 
 // Readable QString values in test failures.
@@ -78,17 +79,9 @@ class MainWindowTest : public ::testing::Test {
     QTest::mouseClick(Find(name), button);
   }
 
-  // A double-click in the order Qt delivers it: press, release, then the second press as a
-  // double-click event, release.
   void DoubleClick(const char* name) {
     QWidget* control = Find(name);
-    const QPoint at = control->rect().center();
-    QTest::mousePress(control, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(control, Qt::LeftButton, {}, at);
-    QMouseEvent second(QEvent::MouseButtonDblClick, at, control->mapToGlobal(at), Qt::LeftButton,
-                       Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(control, &second);
-    QTest::mouseRelease(control, Qt::LeftButton, {}, at);
+    DoubleClickAt(control, control->rect().center());
   }
 
   // What a screen reader sees of a control, and its press action.

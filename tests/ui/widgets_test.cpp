@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QWidget>
 
 #include "fonts.h"
+#include "mouse_helpers.h"
 
 namespace amorine {
 namespace {
@@ -224,12 +223,7 @@ QStringList DoubleClickCalls() {
   control->Handlers().up = [&](const MouseArgs&) { calls << "up"; };
   control->Handlers().click = [&] { calls << "click"; };
   const QPoint at(10, 10);
-  QTest::mousePress(control, Qt::LeftButton, {}, at);
-  QTest::mouseRelease(control, Qt::LeftButton, {}, at);
-  QMouseEvent second(QEvent::MouseButtonDblClick, at, control->mapToGlobal(at), Qt::LeftButton,
-                     Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(control, &second);
-  QTest::mouseRelease(control, Qt::LeftButton, {}, at);
+  DoubleClickAt(control, at);
   // And the next press and release make a click again.
   QTest::mouseClick(control, Qt::LeftButton, {}, at);
   return calls;
