@@ -1,4 +1,6 @@
-#include "count_up.h"
+// The extended format's arithmetic in integers: exact sums, products and quotients, rounded as an
+// x87 unit rounds them.
+#include "extended.h"
 
 #include <bit>
 #include <cstdint>
@@ -83,12 +85,6 @@ Extended Finite(bool negative, std::uint64_t significand, std::int32_t exponent)
 std::uint64_t Magnitude(std::int64_t value) {
   const auto bits = static_cast<std::uint64_t>(value);
   return value < 0 ? ~bits + 1 : bits;
-}
-
-// An integer of up to 64 bits exactly.
-Extended FromInteger(std::int64_t value) {
-  if (value == 0) return {Kind::kFinite, false, 0, 0};
-  return Round(value < 0, U128{0, Magnitude(value)}, 0, false);
 }
 
 Extended NaN() {
@@ -202,11 +198,6 @@ std::string Decimal(BigInt n) {
 
 }  // namespace
 
-Extended AnimationStep() {
-  // 0.47 x 2^65 = 0xF0A3D70A3D70A3D7.0A3D...: the fraction is below a half, so it rounds down.
-  return Finite(false, 0xF0A3D70A3D70A3D7u, -65);
-}
-
 Extended ToExtended(double x) {
   const auto bits = std::bit_cast<std::uint64_t>(x);
   const bool negative = (bits >> 63) != 0;
@@ -290,6 +281,11 @@ double ToDouble(const Extended& x) {
   return std::bit_cast<double>(sign | fraction);
 }
 
+Extended FromInteger(std::int64_t value) {
+  if (value == 0) return {Kind::kFinite, false, 0, 0};
+  return Round(value < 0, U128{0, Magnitude(value)}, 0, false);
+}
+
 Extended TenthOf(std::int64_t value) {
   if (value == 0) return Finite(false, 0, 0);
   std::uint64_t magnitude = Magnitude(value);
@@ -370,45 +366,20 @@ std::string OneDecimalText(const Extended& x) {
   return digits;
 }
 
-double AdvanceCounter(double counter) {
-  return ToDouble(Add(ToExtended(counter), AnimationStep()));
-}
-
-bool MatchCountUpContinues(std::int64_t matchResult, double counter) {
-  return std::is_gteq(Compare(TenthOf(matchResult), ToExtended(counter)));
-}
-
-bool ReportProgressContinues(std::int32_t reportTarget, double counter) {
-  return std::is_gteq(Compare(TenthOf(reportTarget), ToExtended(counter)));
-}
-
-std::string OneDecimalText(double x) {
-  return OneDecimalText(ToExtended(x));
-}
-
-std::string MatchResultText(std::int64_t matchResult) {
-  return OneDecimalText(TenthOf(matchResult));
-}
-
-std::string ProgressText(double counter) {
-  return OneDecimalText(Multiply(counter, 5)) + " %";
-}
-
-int ProgressWidth(double counter) {
-  const Extended width = Multiply(counter, 15);
-  if (width.kind == Kind::kNaN) return 0;
+int RoundToInt(const Extended& x) {
+  if (x.kind == Kind::kNaN) return 0;
   constexpr int kMax = std::numeric_limits<int>::max();
   constexpr int kMin = std::numeric_limits<int>::min();
-  if (std::is_gteq(Compare(width, FromInteger(kMax)))) return kMax;
-  if (std::is_lteq(Compare(width, FromInteger(kMin)))) return kMin;
-  // |width| < 2^31 < 2^63 here: the significand's last bit is worth less than 2^-32.
-  const std::int64_t shift = -std::int64_t{width.exponent};
+  if (std::is_gteq(Compare(x, FromInteger(kMax)))) return kMax;
+  if (std::is_lteq(Compare(x, FromInteger(kMin)))) return kMin;
+  // |x| < 2^31 < 2^63 here: the significand's last bit is worth less than 2^-32.
+  const std::int64_t shift = -std::int64_t{x.exponent};
   const std::uint64_t magnitude =
-      width.significand == 0
+      x.significand == 0
           ? 0
-          : RoundShiftRight(width.significand, static_cast<unsigned>(shift > 65 ? 65 : shift));
+          : RoundShiftRight(x.significand, static_cast<unsigned>(shift > 65 ? 65 : shift));
   const auto rounded = static_cast<std::int64_t>(magnitude);
-  return static_cast<int>(width.negative ? -rounded : rounded);
+  return static_cast<int>(x.negative ? -rounded : rounded);
 }
 
 }  // namespace amorine
