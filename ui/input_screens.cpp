@@ -12,6 +12,7 @@
 #include "main_window.h"
 #include "match_indicator.h"
 #include "personality_analyzer.h"
+#include "texts.h"
 #include "western_text.h"
 #include "zodiac.h"
 
@@ -22,7 +23,6 @@ const QPoint kClearPressedOffset(2, 2);
 
 constexpr std::size_t kMinimumNameLength = 3;
 
-const QString kMessageCaption = QStringLiteral("Kalandra Amorine 2.5");
 const QString kShortNameMessage = QStringLiteral(
     "Data nama belum diisi secara benar.\r\nPanjang minimal nama adalah 3 karakter.");
 
@@ -94,7 +94,7 @@ bool InputScreens::NamesLongEnough(std::initializer_list<const std::string*> nam
   // One byte is one character in the Western set, so the bytes the engine sees are what counts.
   for (const std::string* name : names) {
     if (name->size() < kMinimumNameLength) {
-      window_.ShowMessage(kMessageCaption, kShortNameMessage);
+      window_.ShowMessage(ProgramName(), kShortNameMessage);
       return false;
     }
   }

@@ -6,12 +6,11 @@
 #include <array>
 
 #include "main_window.h"
+#include "texts.h"
 #include "widgets.h"
 
 namespace amorine {
 namespace {
-
-const QString kMessageCaption = QStringLiteral("Kalandra Amorine 2.5");
 
 struct Binding {
   QKeySequence keys;
@@ -62,7 +61,7 @@ KeyboardActions::KeyboardActions(TUtama* window) : QObject(window), window_(wind
   add(QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { PressHeart(); });
   add(QKeySequence(Qt::CTRL | Qt::Key_Enter), [this] { PressHeart(); });
   add(QKeySequence(Qt::Key_F1), [this] {
-    if (window_->isEnabled()) window_->ShowMessage(kMessageCaption, ShortcutList());
+    if (window_->isEnabled()) window_->ShowMessage(ProgramName(), ShortcutList());
   });
 }
 

@@ -12,6 +12,7 @@
 #include "input_screens.h"
 #include "main_window.h"
 #include "match.h"
+#include "texts.h"
 #include "western_text.h"
 
 namespace amorine {
@@ -23,13 +24,6 @@ const QColor kNoFocus = ToColor(kNobodyCaption);
 
 // The bars stand on this line of the chart panel.
 constexpr int kBarBase = 49;
-
-// Hint prefixes of the nine aspects, in the order of AspectScores and of the bars.
-constexpr std::array<const char*, 9> kAspectHintPrefixes{
-    "Selera Musik = ",      "Pergaulan = ",      "Kedewasaan = ",
-    "Kecerdasan = ",        "Kecocokan Hobi = ", "Kecocokan Lingkungan = ",
-    "Tingkat Kesabaran = ", "Faktor Emosi = ",   "Keterbukaan = ",
-};
 
 template <class Widget, std::size_t N>
 std::array<Widget*, N> BindAll(const QWidget& window, const std::array<const char*, N>& names) {
@@ -190,8 +184,8 @@ void MatchIndicator::ShowMatchResult() {
     bar->setGeometry(bar->x(), kBarBase - height, bar->width(), height);
   }
   for (std::size_t n = 0; n < ui_.letters.size(); ++n) {
-    ui_.letters[n]->setToolTip(QLatin1String(kAspectHintPrefixes[n]) +
-                               QString::number(state_.AspectScores[n] / 10) + QStringLiteral(" %"));
+    ui_.letters[n]->setToolTip(AspectName(n) + QStringLiteral(" = ") +
+                               AspectPercentText(state_.AspectScores[n]));
   }
   for (std::size_t n = 0; n < ui_.bars.size(); ++n) {
     ui_.bars[n]->setToolTip(ui_.letters[n]->toolTip());

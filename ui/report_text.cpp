@@ -2,13 +2,13 @@
 
 #include <QStringList>
 
-#include "result_card.h"
+#include "texts.h"
 
 namespace amorine {
 
 QString PersonalityReportText(const ReportCopy& report) {
   QStringList lines;
-  lines << QStringLiteral("Kalandra Amorine 2.5 - Personality Analyzer");
+  lines << ProgramName() + QStringLiteral(" - Personality Analyzer");
   lines << report.fullName + QStringLiteral(" (") + report.nickName + QStringLiteral(") - ") +
                report.signCaption;
   lines << QStringLiteral("Tanggal: ") + IndonesianDate(report.date);

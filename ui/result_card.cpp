@@ -9,23 +9,13 @@
 
 #include "fonts.h"
 #include "qt_colours.h"
+#include "texts.h"
 #include "window_shape.h"
 
 namespace amorine {
 namespace {
 
-const QString kProgramName = QStringLiteral("Kalandra Amorine 2.5");
 const QString kScreenName = QStringLiteral("Match Indicator");
-
-constexpr std::array<const char*, 9> kAspectNames{
-    "Selera Musik",         "Pergaulan",         "Kedewasaan",   "Kecerdasan",  "Kecocokan Hobi",
-    "Kecocokan Lingkungan", "Tingkat Kesabaran", "Faktor Emosi", "Keterbukaan",
-};
-
-constexpr std::array<const char*, 12> kMonths{
-    "Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
-    "Juli",    "Agustus",  "September", "Oktober", "November", "Desember",
-};
 
 // Layout of the card, in logical pixels.
 constexpr qreal kWidth = 420;
@@ -49,11 +39,6 @@ constexpr qreal kTrackHeight = 10;
 constexpr qreal kValueLeft = 346;
 constexpr qreal kValueWidth = 48;
 const QRectF kDateBox(kMargin, 378, kWidth - 2 * kMargin, 20);
-
-QString AspectPercentText(std::int64_t score) {
-  // As the chart's hints show it: whole per cent, truncated.
-  return QString::number(score / 10) + QStringLiteral(" %");
-}
 
 // One line of text inside `box`, in a smaller size where it would not fit, cut short only where
 // even the smallest size is too wide (a 40-character name).
@@ -145,21 +130,9 @@ void DrawChart(QPainter& painter, const MatchCard& card) {
 
 }  // namespace
 
-QString AspectName(std::size_t n) {
-  return n < kAspectNames.size() ? QLatin1String(kAspectNames[n]) : QString();
-}
-
-QString IndonesianDate(const QDate& date) {
-  if (!date.isValid()) return QString();
-  return QStringLiteral("%1 %2 %3")
-      .arg(date.day())
-      .arg(QLatin1String(kMonths[static_cast<std::size_t>(date.month() - 1)]))
-      .arg(date.year());
-}
-
 QString MatchCardText(const MatchCard& card) {
   QStringList lines;
-  lines << kProgramName + QStringLiteral(" - ") + kScreenName;
+  lines << ProgramName() + QStringLiteral(" - ") + kScreenName;
   lines << card.man.fullName + QStringLiteral(" (") + card.man.signCaption + QLatin1Char(')');
   lines << card.woman.fullName + QStringLiteral(" (") + card.woman.signCaption + QLatin1Char(')');
   lines << QStringLiteral("Kecocokan: ") + card.percent + QStringLiteral(" %");
@@ -202,7 +175,7 @@ QImage DrawMatchCard(const MatchCard& card, qreal scale) {
     painter.drawRoundedRect(QRectF(7, 7, kWidth - 14, kHeight - 14), 11, 11);
 
     DrawHeart(painter, QRectF(24, 16, 42, 38), ToColor(kAccentPink));
-    DrawFitted(painter, kTitleBox, kProgramName,
+    DrawFitted(painter, kTitleBox, ProgramName(),
                LayoutFont(QStringLiteral("Times New Roman"), 26, true, true), ToColor(kPurple),
                Qt::AlignLeft | Qt::AlignVCenter);
     DrawFitted(painter, kSubtitleBox, kScreenName,

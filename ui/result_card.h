@@ -28,12 +28,6 @@ struct MatchCard {
   QDate date;                             // the day of the run
 };
 
-// Name of the aspect at position n (0 .. 8), as the chart's hints name it.
-QString AspectName(std::size_t n);
-
-// A day as Indonesian texts write it: "29 Februari 2024".
-QString IndonesianDate(const QDate& date);
-
 // The card's content in plain Indonesian text, one item a line.
 QString MatchCardText(const MatchCard& card);
 

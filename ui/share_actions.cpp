@@ -24,11 +24,11 @@
 
 #include "main_window.h"
 #include "save_file.h"
+#include "texts.h"
 
 namespace amorine {
 namespace {
 
-const QString kMessageCaption = QStringLiteral("Kalandra Amorine 2.5");
 const QString kCopyCard = QStringLiteral("Salin hasil sebagai gambar");
 const QString kSaveCard = QStringLiteral("Simpan hasil sebagai gambar\u2026");
 const QString kCopyReport = QStringLiteral("Salin laporan");
@@ -221,9 +221,9 @@ void ShareActions::SaveTo(const SaveQuestion& question,
   if (path.isEmpty()) return;
   const QString reason = SaveWhole(path, write);
   if (reason.isEmpty()) return;
-  window_->ShowMessage(kMessageCaption, QStringLiteral("Berkas ini tidak dapat disimpan:\r\n") +
-                                            QDir::toNativeSeparators(path) +
-                                            QStringLiteral("\r\n") + reason);
+  window_->ShowMessage(ProgramName(), QStringLiteral("Berkas ini tidak dapat disimpan:\r\n") +
+                                          QDir::toNativeSeparators(path) + QStringLiteral("\r\n") +
+                                          reason);
 }
 
 ShareActions::Area ShareActions::AreaOf(const QWidget* widget) const {

@@ -1,0 +1,25 @@
+#pragma once
+
+// Texts that several places of the program show: one spelling each.
+
+#include <QDate>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+namespace amorine {
+
+// The program's name and edition, as message boxes, the card and the report text head them.
+QString ProgramName();
+
+// Name of the aspect at position n (0 .. 8, the order of the chart's bars), as the chart's hints
+// name it; empty past the last.
+QString AspectName(std::size_t n);
+
+// An aspect score (per mille) as the chart's hints show it: whole per cent, truncated, "73 %".
+QString AspectPercentText(std::int64_t score);
+
+// A day as Indonesian texts write it: "29 Februari 2024"; empty for an invalid date.
+QString IndonesianDate(const QDate& date);
+
+}  // namespace amorine
