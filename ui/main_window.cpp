@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "about_panel.h"
+#include "date_picker.h"
 #include "fonts.h"
 #include "input_screens.h"
 #include "keyboard_actions.h"
@@ -18,6 +19,7 @@
 #include "personality_analyzer.h"
 #include "screen_switch.h"
 #include "share_actions.h"
+#include "texts.h"
 #include "widgets.h"
 #include "window_frame.h"
 #include "window_shape.h"
@@ -27,7 +29,7 @@ using namespace amorine;
 
 namespace {
 
-const QString kApplicationTitle = QStringLiteral("Kalandra Amorine 2.5 - by Tarvenko - ");
+const QString kApplicationTitle = ProgramName() + QStringLiteral(" - by Tarvenko - ");
 
 // Wayland gives a window no shape: there the mask limits input only, so the window is painted
 // translucent and only the heart gets colour.
@@ -116,6 +118,8 @@ void TUtama::BuildScreens() {
     if (table[i].screen != Screen::Home && !SwitchedByScreen(table[i])) controls_[i]->show();
   }
   if (paintsOwnShape_) HideOutsideHeart();
+  // A two-digit year typed into a date box counts back from the window's today.
+  for (DatePicker* picker : findChildren<DatePicker*>()) picker->Today = [this] { return Today(); };
   ApplyTabOrder();
   inputs_ = std::make_unique<InputScreens>(*this);
   about_ = std::make_unique<AboutPanel>(*this);

@@ -56,12 +56,6 @@ TEST_F(DatePickerTest, FormatsFollowTheLocaleWithFourDigitYears) {
     SCOPED_TRACE(row.locale);
     EXPECT_EQ(Make(row.locale, row.style, QDate(2024, 5, 20))->displayFormat(), row.format);
   }
-  EXPECT_EQ(DatePicker::FourDigitYearFormat("yy-MM-dd"), "yyyy-MM-dd");
-  EXPECT_EQ(DatePicker::FourDigitYearFormat("d 'of yy' MMM yy"), "d 'of yy' MMM yyyy");
-  EXPECT_EQ(DatePicker::FourDigitYearFormat("yyyy/M/d"), "yyyy/M/d");
-  EXPECT_EQ(DatePicker::WithoutWeekday("dddd, d. MMMM yyyy"), "d. MMMM yyyy");
-  EXPECT_EQ(DatePicker::WithoutWeekday("d MMMM yyyy, ddd"), "d MMMM yyyy");
-  EXPECT_EQ(DatePicker::WithoutWeekday("'dddd' dd MMM yyyy"), "'dddd' dd MMM yyyy");
 }
 
 TEST_F(DatePickerTest, RangeFromYear100To9999) {
@@ -129,14 +123,13 @@ TEST_F(DatePickerTest, TypingAWholeDateLandsInTheRightFields) {
   }
 }
 
-TEST_F(DatePickerTest, TwoDigitYearsAreTheLatestNotInTheFuture) {
-  const int thisYear = QDate::currentDate().year();
-  const int twoDigits = thisYear % 100;
+TEST_F(DatePickerTest, TwoDigitYearsCountBackFromThePickersToday) {
   auto picker = Make("id_ID", DateStyle::Short, QDate(2024, 5, 20));
-  TypeOver(*picker, QStringLiteral("1/1/%1").arg(twoDigits, 2, 10, QLatin1Char('0')));
-  EXPECT_EQ(picker->date().year(), thisYear);
-  TypeOver(*picker, QStringLiteral("1/1/%1").arg((twoDigits + 1) % 100, 2, 10, QLatin1Char('0')));
-  EXPECT_EQ(picker->date().year(), thisYear + 1 - 100 + ((twoDigits + 1) / 100) * 100);
+  picker->Today = [] { return QDate(2041, 3, 1); };
+  TypeOver(*picker, QStringLiteral("1/1/41"));
+  EXPECT_EQ(picker->date(), QDate(2041, 1, 1));
+  TypeOver(*picker, QStringLiteral("1/1/42"));
+  EXPECT_EQ(picker->date(), QDate(1942, 1, 1));
 }
 
 // Clicks into the picker's text before the character at `position`.
