@@ -3,13 +3,14 @@
 
 #include "about_text.h"
 #include "control_binding.h"
-#include "main_window.h"
 #include "widgets.h"
+#include "window_services.h"
 
 namespace amorine {
 
-AboutPanel::AboutPanel(TUtama& window)
+AboutPanel::AboutPanel(QWidget& window, const WindowServices& services)
     : window_(window),
+      services_(services),
       ui_{Bind<TextLabel>(window, "lblKhusus"), Bind<TextLabel>(window, "lblKalandra"),
           Bind<TextLabel>(window, "lblPellum"), Bind<TextPane>(window, "txtAbout")} {
   FillAboutTexts();
@@ -30,9 +31,9 @@ void AboutPanel::FillAboutTexts() {
 
 void AboutPanel::imgTombol3Click() {
   // The caption is the title of this moment, wherever the marquee has scrolled it.
-  window_.ShowMessage(window_.windowTitle(),
-                      QStringLiteral("Maaf, fungsi ini belum tersedia di versi 2.5.\r\n"
-                                     "Silakan menunggu versi selanjutnya."));
+  services_.showMessage(window_.windowTitle(),
+                        QStringLiteral("Maaf, fungsi ini belum tersedia di versi 2.5.\r\n"
+                                       "Silakan menunggu versi selanjutnya."));
 }
 
 }  // namespace amorine

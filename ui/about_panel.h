@@ -1,23 +1,25 @@
 #pragma once
 
-class TUtama;
+class QWidget;
 
 namespace amorine {
 
 class TextLabel;
 class TextPane;
+struct WindowServices;
 
 // The About panel's texts and the Couple Game notice.
 class AboutPanel {
  public:
-  explicit AboutPanel(TUtama& window);
+  AboutPanel(QWidget& window, const WindowServices& services);
 
   void imgTombol3Click();
 
  private:
   void FillAboutTexts();
 
-  TUtama& window_;
+  QWidget& window_;
+  const WindowServices& services_;
   struct {
     TextLabel* lblKhusus;  // the edition note both input screens show
     TextLabel* lblKalandra;

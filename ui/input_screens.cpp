@@ -9,11 +9,11 @@
 
 #include "control_binding.h"
 #include "date_picker.h"
-#include "main_window.h"
 #include "match_indicator.h"
 #include "personality_analyzer.h"
 #include "texts.h"
 #include "western_text.h"
+#include "window_services.h"
 #include "zodiac.h"
 
 namespace amorine {
@@ -57,8 +57,9 @@ bool FocusWatcher::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-InputScreens::InputScreens(TUtama& window)
+InputScreens::InputScreens(QWidget& window, const WindowServices& services)
     : window_(window),
+      services_(services),
       ui_{Bind<QPushButton>(window, "btnCadangan"), Bind<TextLabel>(window, "lblClear"),
           Bind<Bevel>(window, "bvlClear")},
       lblClearRest_(ui_.lblClear->pos()) {
@@ -94,7 +95,7 @@ bool InputScreens::NamesLongEnough(std::initializer_list<const std::string*> nam
   // One byte is one character in the Western set, so the bytes the engine sees are what counts.
   for (const std::string* name : names) {
     if (name->size() < kMinimumNameLength) {
-      window_.ShowMessage(ProgramName(), kShortNameMessage);
+      services_.showMessage(ProgramName(), kShortNameMessage);
       return false;
     }
   }
@@ -106,6 +107,10 @@ void InputScreens::StartRun() {
   // colour and no keystroke reaches a box while the run animates.
   ui_.btnCadangan->setFocus();
   window_.setEnabled(false);
+}
+
+void InputScreens::EndRun() {
+  window_.setEnabled(true);
 }
 
 void InputScreens::ShowSignCaption(TextLabel* caption, const QDate& birthday, const char* suffix) {

@@ -14,12 +14,13 @@
 class DatePicker;
 class QLineEdit;
 class QPushButton;
-class TUtama;
+class QWidget;
 
 namespace amorine {
 
 class MatchIndicator;
 class PersonalityAnalyzer;
+struct WindowServices;
 
 // The engine's date of a date picker's date.
 Date EngineDate(const QDate& date);
@@ -51,14 +52,16 @@ class FocusWatcher : public QObject {
 // Western character set, the sign captions, and date pickers set by the program.
 class InputScreens {
  public:
-  explicit InputScreens(TUtama& window);
+  InputScreens(QWidget& window, const WindowServices& services);
 
   void Attach(MatchIndicator& match, PersonalityAnalyzer& personality);
 
   // Whether every name has at least 3 characters; if not, the user is told so.
   bool NamesLongEnough(std::initializer_list<const std::string*> names);
-  // The focus leaves the inputs and the window is disabled while a run animates.
+  // The run lock: the focus leaves the inputs and the window is disabled while a run animates,
+  // and enabled again when it ends.
   void StartRun();
+  void EndRun();
   void WatchWesternText(QLineEdit* box);
   static void ShowSignCaption(TextLabel* caption, const QDate& birthday, const char* suffix);
 
@@ -71,7 +74,8 @@ class InputScreens {
   void lblClearMouseDown(const MouseArgs& args);
   void lblClearMouseUp(const MouseArgs& args);
 
-  TUtama& window_;
+  QWidget& window_;
+  const WindowServices& services_;
   MatchIndicator* match_ = nullptr;
   PersonalityAnalyzer* personality_ = nullptr;
   struct {

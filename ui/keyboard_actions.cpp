@@ -4,10 +4,11 @@
 #include <QShortcut>
 #include <algorithm>
 #include <array>
+#include <utility>
 
-#include "main_window.h"
 #include "texts.h"
 #include "widgets.h"
+#include "window_services.h"
 
 namespace amorine {
 namespace {
@@ -30,7 +31,9 @@ MouseArgs CentreArgs(const QWidget& control, Qt::MouseButtons held) {
 
 }  // namespace
 
-KeyboardActions::KeyboardActions(TUtama* window) : QObject(window), window_(window) {
+KeyboardActions::KeyboardActions(QWidget* window, const WindowServices& services,
+                                 std::function<bool()> runActive)
+    : QObject(window), window_(window), services_(services), runActive_(std::move(runActive)) {
   setObjectName(QStringLiteral("keyboardActions"));
   clock_.start();
   releaseTimer_.setSingleShot(true);
@@ -61,7 +64,7 @@ KeyboardActions::KeyboardActions(TUtama* window) : QObject(window), window_(wind
   add(QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { PressHeart(); });
   add(QKeySequence(Qt::CTRL | Qt::Key_Enter), [this] { PressHeart(); });
   add(QKeySequence(Qt::Key_F1), [this] {
-    if (window_->isEnabled()) window_->ShowMessage(ProgramName(), ShortcutList());
+    if (window_->isEnabled()) services_.showMessage(ProgramName(), ShortcutList());
   });
 }
 
@@ -73,8 +76,7 @@ void KeyboardActions::PressHeart() {
 bool KeyboardActions::Press(const QString& name) {
   QPointer<QWidget> control = window_->findChild<QWidget*>(name);
   if (control == nullptr) return false;
-  const MainWindowState& state = window_->State();
-  if (!CanBeClicked(*control) || state.MatchAnimating || state.ReportAnimating) return false;
+  if (!CanBeClicked(*control) || runActive_()) return false;
   MouseHandlers* handlers = HandlersOf(control);
   if (handlers == nullptr) return false;
 

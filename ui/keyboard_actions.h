@@ -12,19 +12,22 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
-class TUtama;
 class QWidget;
 
 namespace amorine {
+
+struct WindowServices;
 
 class KeyboardActions : public QObject {
   Q_OBJECT
 
  public:
-  // Adds the window's shortcuts; the window owns the result.
-  explicit KeyboardActions(TUtama* window);
+  // Adds the window's shortcuts; the window owns the result. `runActive` tells whether a run
+  // animates.
+  KeyboardActions(QWidget* window, const WindowServices& services, std::function<bool()> runActive);
 
   // Presses the control named `name` as a left click does: its mouse-down handler, its click
   // handler, and its mouse-up handler once the pressed look has shown for a moment (or once the
@@ -51,7 +54,9 @@ class KeyboardActions : public QObject {
   void PressHeart();
   void ReleaseDue();
 
-  TUtama* window_;
+  QWidget* window_;
+  const WindowServices& services_;
+  std::function<bool()> runActive_;
   std::vector<Held> held_;
   QTimer releaseTimer_;
   QElapsedTimer clock_;

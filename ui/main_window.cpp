@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMessageBox>
@@ -55,15 +56,30 @@ TUtama::TUtama(QWidget* parent)
     ShowMessageBox(caption, text);
   };
   Terminate = [] { QCoreApplication::quit(); };
+  // The parts reach the window's seams through these, so tests that replace a seam reach them all.
+  services_.today = [this] { return Today(); };
+  services_.showMessage = [this](const QString& caption, const QString& text) {
+    ShowMessage(caption, text);
+  };
+  services_.quit = [this] {
+    if (Terminate) Terminate();
+  };
+  services_.revealCredits = [this] {
+    if (frmEaster_ == nullptr) return false;
+    setEnabled(false);
+    frmEaster_->show();
+    return true;
+  };
+  services_.buildScreens = [this] { BuildScreens(); };
   InstallAccessibleButtons();
   InstallToolTipLook(font());
   if (paintsOwnShape_) setAttribute(Qt::WA_TranslucentBackground);
 
   CreateControls(true);
   if (paintsOwnShape_) HideOutsideHeart();
-  frame_ = std::make_unique<WindowFrame>(*this, state_);
+  frame_ = std::make_unique<WindowFrame>(*this, state_, services_);
   wiseWords_ = std::make_unique<WiseWords>(*this, state_);
-  screenSwitch_ = std::make_unique<ScreenSwitch>(*this, state_, *wiseWords_);
+  screenSwitch_ = std::make_unique<ScreenSwitch>(controls_, state_, *wiseWords_, *this, services_);
   KeepLooksWhileDisabled();
   // Any input that comes before the other screens are built builds them first.
   QCoreApplication::instance()->installEventFilter(this);
@@ -119,17 +135,18 @@ void TUtama::BuildScreens() {
   }
   if (paintsOwnShape_) HideOutsideHeart();
   // A two-digit year typed into a date box counts back from the window's today.
-  for (DatePicker* picker : findChildren<DatePicker*>()) picker->Today = [this] { return Today(); };
+  for (DatePicker* picker : findChildren<DatePicker*>()) picker->Today = services_.today;
   ApplyTabOrder();
-  inputs_ = std::make_unique<InputScreens>(*this);
-  about_ = std::make_unique<AboutPanel>(*this);
-  personality_ = std::make_unique<PersonalityAnalyzer>(*this, state_, *inputs_);
+  inputs_ = std::make_unique<InputScreens>(*this, services_);
+  about_ = std::make_unique<AboutPanel>(*this, services_);
+  personality_ = std::make_unique<PersonalityAnalyzer>(*this, state_, *inputs_, services_);
   match_ = std::make_unique<MatchIndicator>(*this, state_, *inputs_);
   inputs_->Attach(*match_, *personality_);
   screenSwitch_->Attach(*match_, *personality_, *about_);
   // Every action from the keyboard, and keeping a result as a picture or a report as text.
-  new KeyboardActions(this);
-  new ShareActions(this);
+  new KeyboardActions(this, services_,
+                      [this] { return state_.MatchAnimating || state_.ReportAnimating; });
+  new ShareActions(this, services_, state_);
   // The screen on display again, now with all its controls and its dates.
   screenSwitch_->ShowScreen(state_.ScreenMode);
   // An active window gives the focus to its first control that takes it, as at its activation.

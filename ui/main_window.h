@@ -10,6 +10,7 @@
 
 #include "control_factory.h"
 #include "main_window_state.h"
+#include "window_services.h"
 
 class QDialog;
 class QTimer;
@@ -87,6 +88,7 @@ class TUtama : public QWidget {
   void ShowMessageBox(const QString& caption, const QString& text);
 
   amorine::MainWindowState state_;
+  amorine::WindowServices services_;
   QTimer* Timer1 = nullptr;
   QDialog* frmEaster_ = nullptr;
 

@@ -10,7 +10,7 @@
 #include "count_up.h"
 #include "date_picker.h"
 #include "input_screens.h"
-#include "main_window.h"
+#include "main_window_state.h"
 #include "match.h"
 #include "texts.h"
 #include "western_text.h"
@@ -34,7 +34,7 @@ std::array<Widget*, N> BindAll(const QWidget& window, const std::array<const cha
 
 }  // namespace
 
-MatchIndicator::MatchIndicator(TUtama& window, MainWindowState& state, InputScreens& inputs)
+MatchIndicator::MatchIndicator(QWidget& window, MainWindowState& state, InputScreens& inputs)
     : window_(window),
       state_(state),
       inputs_(inputs),
@@ -177,7 +177,7 @@ void MatchIndicator::txtNama1aChange() {
 
 void MatchIndicator::ShowMatchResult() {
   ui_.lblHasil->setText(QString::fromStdString(MatchResultText(state_.MatchResult)));
-  window_.setEnabled(true);
+  inputs_.EndRun();
   for (std::size_t n = 0; n < ui_.bars.size(); ++n) {
     ShapeBox* bar = ui_.bars[n];
     const auto height = static_cast<int>(state_.AspectScores[n] * 4 / 100);

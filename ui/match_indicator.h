@@ -8,7 +8,7 @@
 
 class DatePicker;
 class QLineEdit;
-class TUtama;
+class QWidget;
 
 namespace amorine {
 
@@ -20,7 +20,7 @@ struct MainWindowState;
 // count-up and the result display.
 class MatchIndicator {
  public:
-  MatchIndicator(TUtama& window, MainWindowState& state, InputScreens& inputs);
+  MatchIndicator(QWidget& window, MainWindowState& state, InputScreens& inputs);
   ~MatchIndicator();
 
   // The screen's share of a timer tick: the next count-up value, or the result once it is reached.
@@ -51,7 +51,7 @@ class MatchIndicator {
   void WatchFocus();
   void ShowMatchResult();
 
-  TUtama& window_;
+  QWidget& window_;
   MainWindowState& state_;
   InputScreens& inputs_;
   struct {

@@ -2,7 +2,6 @@
 // run of its heart button and the report display.
 #include "personality_analyzer.h"
 
-#include <QDialog>
 #include <QLineEdit>
 #include <QStringList>
 #include <initializer_list>
@@ -12,9 +11,10 @@
 #include "count_up.h"
 #include "date_picker.h"
 #include "input_screens.h"
-#include "main_window.h"
+#include "main_window_state.h"
 #include "report.h"
 #include "western_text.h"
+#include "window_services.h"
 
 namespace amorine {
 namespace {
@@ -43,11 +43,12 @@ QString SectionLines(std::initializer_list<const std::vector<std::string>*> sect
 
 }  // namespace
 
-PersonalityAnalyzer::PersonalityAnalyzer(TUtama& window, MainWindowState& state,
-                                         InputScreens& inputs)
+PersonalityAnalyzer::PersonalityAnalyzer(QWidget& window, MainWindowState& state,
+                                         InputScreens& inputs, const WindowServices& services)
     : window_(window),
       state_(state),
       inputs_(inputs),
+      services_(services),
       ui_{Bind<QLineEdit>(window, "txtFullName"),  Bind<QLineEdit>(window, "txtNickName"),
           Bind<DatePicker>(window, "dtpBirthday"), Bind<TextLabel>(window, "lblFullName"),
           Bind<TextLabel>(window, "lblNickName"),  Bind<TextLabel>(window, "lblBirthday"),
@@ -99,7 +100,7 @@ void PersonalityAnalyzer::imgTunggalClick() {
 
   const bool isBoy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
   BuildPersonalityReport(fullName, nickName, EngineDate(ui_.dtpBirthday->date()),
-                         state_.ReportSections, isBoy, EngineDate(window_.Today()));
+                         state_.ReportSections, isBoy, EngineDate(services_.today()));
   state_.ReportTarget = 200;
   state_.ReportCounter = 0.0;
   state_.ReportAnimating = true;
@@ -187,13 +188,8 @@ void PersonalityAnalyzer::ShowReport() {
 
   ui_.txtZod->clear();
   // The credits dialog opens beside the report and keeps the window disabled until it closes.
-  QDialog* const frmEaster = window_.CreditsDialog();
-  const bool credits = frmEaster != nullptr && ui_.txtFullName->text() == kCreditsFullName &&
-                       ui_.txtNickName->text() == kCreditsNickName;
-  if (credits) {
-    window_.setEnabled(false);
-    frmEaster->show();
-  }
+  const bool credits = ui_.txtFullName->text() == kCreditsFullName &&
+                       ui_.txtNickName->text() == kCreditsNickName && services_.revealCredits();
 
   const ReportSections& report = state_.ReportSections;
   // Filled whole rather than line by line, so each pane opens at its first line.
@@ -210,7 +206,7 @@ void PersonalityAnalyzer::ShowReport() {
   ui_.lblGenerate->hide();
 
   if (!credits) {
-    window_.setEnabled(true);
+    inputs_.EndRun();
     ui_.txtFullName->setFocus();
   }
 }

@@ -6,18 +6,20 @@
 
 class DatePicker;
 class QLineEdit;
-class TUtama;
+class QWidget;
 
 namespace amorine {
 
 class InputScreens;
 struct MainWindowState;
+struct WindowServices;
 
 // The Personality Analyzer screen: one person's names, birth date and the boy/girl selector, the
 // run of its heart button, its progress bar and the report display.
 class PersonalityAnalyzer {
  public:
-  PersonalityAnalyzer(TUtama& window, MainWindowState& state, InputScreens& inputs);
+  PersonalityAnalyzer(QWidget& window, MainWindowState& state, InputScreens& inputs,
+                      const WindowServices& services);
 
   // The screen's share of a timer tick: the next progress value, or the report once it is full.
   void Tick();
@@ -38,9 +40,10 @@ class PersonalityAnalyzer {
   void ApplySelectorColours(bool boy);
   void ShowReport();
 
-  TUtama& window_;
+  QWidget& window_;
   MainWindowState& state_;
   InputScreens& inputs_;
+  const WindowServices& services_;
   struct {
     QLineEdit* txtFullName;
     QLineEdit* txtNickName;

@@ -7,15 +7,18 @@
 #include "about_panel.h"
 #include "control_binding.h"
 #include "layout_table.h"
-#include "main_window.h"
+#include "main_window_state.h"
 #include "match_indicator.h"
 #include "personality_analyzer.h"
+#include "window_services.h"
 #include "wise_words.h"
 
 namespace amorine {
 
-ScreenSwitch::ScreenSwitch(TUtama& window, MainWindowState& state, WiseWords& wiseWords)
-    : window_(window), state_(state), wiseWords_(wiseWords) {
+ScreenSwitch::ScreenSwitch(std::span<QWidget* const> controls, MainWindowState& state,
+                           WiseWords& wiseWords, const QWidget& window,
+                           const WindowServices& services)
+    : controls_(controls), state_(state), wiseWords_(wiseWords), services_(services) {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const QByteArray name = "imgTombol" + QByteArray::number(static_cast<int>(i + 1));
     buttons_[i] = Bind<PictureBox>(window, name.constData());
@@ -38,7 +41,7 @@ ScreenSwitch::ScreenSwitch(TUtama& window, MainWindowState& state, WiseWords& wi
     handlers.up = [button, released](const MouseArgs&) { PictureButtonMouseUp(button, released); };
     // A click that comes before the other screens are built builds them first.
     handlers.click = [this, click = clicks[i]] {
-      window_.BuildScreens();
+      services_.buildScreens();
       click();
     };
   }
@@ -71,12 +74,11 @@ void ScreenSwitch::ShowScreen(ScreenMode mode) {
   // rather than to one just shown. A result on display never survives a change of screen; only a
   // run shows it again. Rows not built yet have nothing to switch.
   const std::span<const ControlSpec> table = LayoutTable();
-  const std::span<QWidget* const> controls = window_.Controls();
   for (const bool show : {false, true}) {
     for (std::size_t i = 0; i < table.size(); ++i) {
-      if (controls[i] != nullptr && SwitchedByScreen(table[i]) &&
+      if (controls_[i] != nullptr && SwitchedByScreen(table[i]) &&
           ShownOn(table[i].screen, mode) == show) {
-        controls[i]->setVisible(show);
+        controls_[i]->setVisible(show);
       }
     }
   }
@@ -86,7 +88,7 @@ void ScreenSwitch::ShowScreen(ScreenMode mode) {
   if (mode == ScreenMode::Match) match_->ClearMatchInputs();
 
   // After the resets, so that an input screen is entered with today's date, not the reset date.
-  const QDate today = window_.Today();
+  const QDate today = services_.today();
   personality_->ShowBirthday(today);
   match_->ShowBirthdays(today);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "screen_mode.h"
 #include "widgets.h"
 
-class TUtama;
+class QWidget;
 
 namespace amorine {
 
@@ -14,13 +15,16 @@ class AboutPanel;
 class MatchIndicator;
 class PersonalityAnalyzer;
 class WiseWords;
+struct WindowServices;
 
 // The toolbar and the screen switch. Every toolbar button swaps in the pressed copy of its
 // picture on a press of any mouse button and the released copy on the release; buttons 1, 2 and 5
 // switch the screen, 3 and 4 hand their click to the Couple Game notice and to Wise Words.
 class ScreenSwitch {
  public:
-  ScreenSwitch(TUtama& window, MainWindowState& state, WiseWords& wiseWords);
+  // `controls` are the controls of the layout table, row by row, null for a row not built yet.
+  ScreenSwitch(std::span<QWidget* const> controls, MainWindowState& state, WiseWords& wiseWords,
+               const QWidget& window, const WindowServices& services);
 
   // The screens, once they are built.
   void Attach(MatchIndicator& match, PersonalityAnalyzer& personality, AboutPanel& about);
@@ -34,9 +38,10 @@ class ScreenSwitch {
   void imgTombol5Click();
   void ToggleScreen(ScreenMode mode);
 
-  TUtama& window_;
+  std::span<QWidget* const> controls_;
   MainWindowState& state_;
   WiseWords& wiseWords_;
+  const WindowServices& services_;
   MatchIndicator* match_ = nullptr;
   PersonalityAnalyzer* personality_ = nullptr;
   AboutPanel* about_ = nullptr;

@@ -22,9 +22,10 @@
 #include <cmath>
 #include <utility>
 
-#include "main_window.h"
+#include "main_window_state.h"
 #include "save_file.h"
 #include "texts.h"
+#include "window_services.h"
 
 namespace amorine {
 namespace {
@@ -92,7 +93,9 @@ bool HasSelection(QWidget* widget) {
 
 }  // namespace
 
-ShareActions::ShareActions(TUtama* window) : QObject(window), window_(window) {
+ShareActions::ShareActions(QWidget* window, const WindowServices& services,
+                           const MainWindowState& state)
+    : QObject(window), window_(window), services_(services), state_(state) {
   setObjectName(QStringLiteral("shareActions"));
   AskFileName = [this](const SaveQuestion& question) {
     return AskWithFileDialog(window_, question);
@@ -114,13 +117,13 @@ ShareActions::ShareActions(TUtama* window) : QObject(window), window_(window) {
 bool ShareActions::MatchShown() const {
   const auto* chart = window_->findChild<QWidget*>(QStringLiteral("shpTampilan"));
   return chart != nullptr && window_->isEnabled() && chart->isVisibleTo(window_) &&
-         !window_->State().MatchAnimating;
+         !state_.MatchAnimating;
 }
 
 bool ShareActions::ReportShown() const {
   const auto* report = window_->findChild<QWidget*>(QStringLiteral("blkPersonal"));
   return report != nullptr && window_->isEnabled() && report->isVisibleTo(window_) &&
-         !window_->State().ReportAnimating;
+         !state_.ReportAnimating;
 }
 
 QString ShareActions::Text(const char* name) const {
@@ -132,7 +135,7 @@ QString ShareActions::Text(const char* name) const {
 }
 
 QDate ShareActions::RunDate(const QDate& recorded) const {
-  return recorded.isValid() ? recorded : window_->Today();
+  return recorded.isValid() ? recorded : services_.today();
 }
 
 MatchCard ShareActions::CurrentMatchCard() const {
@@ -140,7 +143,7 @@ MatchCard ShareActions::CurrentMatchCard() const {
   card.man = {Text("txtNama1a"), Text("txtNama1b"), Text("lblBoy")};
   card.woman = {Text("txtNama2a"), Text("txtNama2b"), Text("lblGirl")};
   card.percent = Text("lblHasil");
-  const auto& scores = window_->State().AspectScores;
+  const auto& scores = state_.AspectScores;
   std::copy(scores.begin(), scores.end(), card.aspects.begin());
   card.date = RunDate(matchDate_);
   return card;
@@ -221,9 +224,9 @@ void ShareActions::SaveTo(const SaveQuestion& question,
   if (path.isEmpty()) return;
   const QString reason = SaveWhole(path, write);
   if (reason.isEmpty()) return;
-  window_->ShowMessage(ProgramName(), QStringLiteral("Berkas ini tidak dapat disimpan:\r\n") +
-                                          QDir::toNativeSeparators(path) + QStringLiteral("\r\n") +
-                                          reason);
+  services_.showMessage(ProgramName(), QStringLiteral("Berkas ini tidak dapat disimpan:\r\n") +
+                                           QDir::toNativeSeparators(path) + QStringLiteral("\r\n") +
+                                           reason);
 }
 
 ShareActions::Area ShareActions::AreaOf(const QWidget* widget) const {
@@ -270,8 +273,8 @@ bool ShareActions::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::Show) {
     // The day a result appears is the day of its run.
     if (event->spontaneous()) return false;
-    if (widget->objectName() == QLatin1String("shpTampilan")) matchDate_ = window_->Today();
-    if (widget->objectName() == QLatin1String("blkPersonal")) reportDate_ = window_->Today();
+    if (widget->objectName() == QLatin1String("shpTampilan")) matchDate_ = services_.today();
+    if (widget->objectName() == QLatin1String("blkPersonal")) reportDate_ = services_.today();
     return false;
   }
   if (type == QEvent::ShortcutOverride) {

@@ -14,9 +14,12 @@
 
 class QAction;
 class QMenu;
-class TUtama;
+class QWidget;
 
 namespace amorine {
+
+struct MainWindowState;
+struct WindowServices;
 
 // What the save dialog is asked.
 struct SaveQuestion {
@@ -31,7 +34,7 @@ class ShareActions : public QObject {
 
  public:
   // Adds the shortcuts and menus to the window; the window owns the result.
-  explicit ShareActions(TUtama* window);
+  ShareActions(QWidget* window, const WindowServices& services, const MainWindowState& state);
 
   // Asks where to save; an empty answer means the user cancelled. By default the platform's
   // file dialog. Tests answer it instead.
@@ -72,7 +75,9 @@ class ShareActions : public QObject {
   QString Text(const char* name) const;
   QDate RunDate(const QDate& recorded) const;
 
-  TUtama* window_;
+  QWidget* window_;
+  const WindowServices& services_;
+  const MainWindowState& state_;
   QDate matchDate_;
   QDate reportDate_;
 };

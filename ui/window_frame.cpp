@@ -6,7 +6,8 @@
 #include <QWindow>
 
 #include "control_binding.h"
-#include "main_window.h"
+#include "main_window_state.h"
+#include "window_services.h"
 
 namespace amorine {
 namespace {
@@ -18,9 +19,10 @@ const QPoint kPressedOffset(1, 1);
 
 }  // namespace
 
-WindowFrame::WindowFrame(TUtama& window, MainWindowState& state)
+WindowFrame::WindowFrame(QWidget& window, MainWindowState& state, const WindowServices& services)
     : window_(window),
       state_(state),
+      services_(services),
       ui_{Bind<PictureBox>(window, "imgBelakang"), Bind<PictureBox>(window, "imgMin"),
           Bind<PictureBox>(window, "imgExit"),     Bind<TextLabel>(window, "lblMin"),
           Bind<TextLabel>(window, "lblExit"),      Bind<PictureBox>(window, "imgMinExit_a"),
@@ -116,7 +118,7 @@ void WindowFrame::lblMinClick() {
 }
 
 void WindowFrame::lblExitClick() {
-  if (window_.Terminate) window_.Terminate();
+  services_.quit();
 }
 
 void WindowFrame::lblMinMouseMove(const MouseArgs&) {

@@ -4,17 +4,16 @@
 
 #include "widgets.h"
 
-class TUtama;
-
 namespace amorine {
 
 struct MainWindowState;
+struct WindowServices;
 
 // The window's frame: dragging by the background, the minimise and exit beads with their hover
 // colour, and the title marquee.
 class WindowFrame {
  public:
-  WindowFrame(TUtama& window, MainWindowState& state);
+  WindowFrame(QWidget& window, MainWindowState& state, const WindowServices& services);
 
   // The frame's share of a timer tick: the hover time-outs, then the title.
   void Tick();
@@ -34,8 +33,9 @@ class WindowFrame {
   void HoverTimeOuts();
   void ScrollTitle();
 
-  TUtama& window_;
+  QWidget& window_;
   MainWindowState& state_;
+  const WindowServices& services_;
   struct {
     PictureBox* imgBelakang;
     PictureBox* imgMin;
