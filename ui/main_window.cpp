@@ -140,13 +140,13 @@ void TUtama::BuildScreens() {
   inputs_ = std::make_unique<InputScreens>(*this, services_);
   about_ = std::make_unique<AboutPanel>(*this, services_);
   personality_ = std::make_unique<PersonalityAnalyzer>(*this, state_, *inputs_, services_);
-  match_ = std::make_unique<MatchIndicator>(*this, state_, *inputs_);
+  match_ = std::make_unique<MatchIndicator>(*this, state_, *inputs_, services_);
   inputs_->Attach(*match_, *personality_);
   screenSwitch_->Attach(*match_, *personality_, *about_);
   // Every action from the keyboard, and keeping a result as a picture or a report as text.
   new KeyboardActions(this, services_,
                       [this] { return state_.MatchAnimating || state_.ReportAnimating; });
-  new ShareActions(this, services_, state_);
+  new ShareActions(this, services_, *match_, *personality_);
   // The screen on display again, now with all its controls and its dates.
   screenSwitch_->ShowScreen(state_.ScreenMode);
   // An active window gives the focus to its first control that takes it, as at its activation.
@@ -235,6 +235,14 @@ void TUtama::Timer1Timer() {
   frame_->Tick();
   if (match_) match_->Tick();
   if (personality_) personality_->Tick();
+}
+
+std::optional<MatchCard> TUtama::MatchOnDisplay() const {
+  return match_ ? match_->Result() : std::nullopt;
+}
+
+std::optional<ReportCopy> TUtama::ReportOnDisplay() const {
+  return personality_ ? personality_->Report() : std::nullopt;
 }
 
 void TUtama::ShowScreen(ScreenMode mode) {

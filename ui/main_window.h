@@ -5,11 +5,13 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "control_factory.h"
 #include "main_window_state.h"
+#include "results.h"
 #include "window_services.h"
 
 class QDialog;
@@ -58,6 +60,10 @@ class TUtama : public QWidget {
 
   // The timer's handler, one tick; public so that tests can tick by hand.
   void Timer1Timer();
+
+  // The finished result or report on display, as its screen recorded it; none otherwise.
+  std::optional<amorine::MatchCard> MatchOnDisplay() const;
+  std::optional<amorine::ReportCopy> ReportOnDisplay() const;
 
   void ShowScreen(amorine::ScreenMode mode);
   void ClearPersonalityInputs();

@@ -3,7 +3,10 @@
 #include "match_indicator.h"
 
 #include <QLineEdit>
+#include <QTime>
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 #include "control_binding.h"
@@ -14,6 +17,7 @@
 #include "match.h"
 #include "texts.h"
 #include "western_text.h"
+#include "window_services.h"
 
 namespace amorine {
 namespace {
@@ -34,10 +38,12 @@ std::array<Widget*, N> BindAll(const QWidget& window, const std::array<const cha
 
 }  // namespace
 
-MatchIndicator::MatchIndicator(QWidget& window, MainWindowState& state, InputScreens& inputs)
+MatchIndicator::MatchIndicator(QWidget& window, MainWindowState& state, InputScreens& inputs,
+                               const WindowServices& services)
     : window_(window),
       state_(state),
       inputs_(inputs),
+      services_(services),
       ui_{Bind<QLineEdit>(window, "txtNama1a"),
           Bind<QLineEdit>(window, "txtNama1b"),
           Bind<QLineEdit>(window, "txtNama2a"),
@@ -51,6 +57,7 @@ MatchIndicator::MatchIndicator(QWidget& window, MainWindowState& state, InputScr
           Bind<PictureBox>(window, "imgHeart1"),
           Bind<PictureBox>(window, "imgHeart2"),
           Bind<TextLabel>(window, "lblHasil"),
+          Bind<TextLabel>(window, "lblPersen"),
           Bind<TextLabel>(window, "lblBoy"),
           Bind<TextLabel>(window, "lblGirl"),
           Bind<Panel>(window, "shpTampilan"),
@@ -116,7 +123,23 @@ bool MatchIndicator::OnDisplay() const {
   return ui_.txtNama1a->isVisibleTo(&window_);
 }
 
+std::optional<MatchCard> MatchIndicator::Result() const {
+  if (!OnDisplay()) return std::nullopt;
+  return result_;
+}
+
+bool MatchIndicator::InResultArea(const QWidget* widget) const {
+  for (; widget != nullptr && widget != &window_; widget = widget->parentWidget()) {
+    for (const QWidget* part : std::initializer_list<const QWidget*>{
+             ui_.shpTampilan, ui_.lblHasil, ui_.lblPersen, ui_.lblBoy, ui_.lblGirl}) {
+      if (widget == part) return true;
+    }
+  }
+  return false;
+}
+
 void MatchIndicator::ClearMatchInputs() {
+  result_.reset();
   for (QLineEdit* box : {ui_.txtNama1a, ui_.txtNama1b, ui_.txtNama2a, ui_.txtNama2b}) {
     EmptyNameBox(box);
   }
@@ -142,6 +165,7 @@ void MatchIndicator::imgHeartClick() {
                    EngineDate(ui_.tglLahir2->date()), state_.AspectScores);
   state_.MatchCounter = 0.0;
   state_.MatchAnimating = true;
+  result_.reset();
   ui_.shpTampilan->hide();
   inputs_.StartRun();
 }
@@ -169,6 +193,7 @@ void MatchIndicator::imgHeartMouseUp(const MouseArgs&) {
 
 // Any change of an input hides the result on display.
 void MatchIndicator::txtNama1aChange() {
+  result_.reset();
   ui_.lblHasil->setText(QStringLiteral("0.0"));
   ui_.shpTampilan->hide();
   ui_.lblBoy->hide();
@@ -195,7 +220,21 @@ void MatchIndicator::ShowMatchResult() {
   InputScreens::ShowSignCaption(ui_.lblGirl, ui_.tglLahir2->date(), " Girl");
   ui_.lblBoy->show();
   ui_.lblGirl->show();
+  RecordResult();
   ui_.txtNama1a->setFocus();
+}
+
+void MatchIndicator::RecordResult() {
+  MatchCard card;
+  card.man = {ui_.txtNama1a->text(), ui_.txtNama1b->text(), ui_.lblBoy->text(),
+              ui_.tglLahir1->date()};
+  card.woman = {ui_.txtNama2a->text(), ui_.txtNama2b->text(), ui_.lblGirl->text(),
+                ui_.tglLahir2->date()};
+  card.percent = ui_.lblHasil->text();
+  std::copy(state_.AspectScores.begin(), state_.AspectScores.end(), card.aspects.begin());
+  card.date = services_.today();
+  card.time = QTime::currentTime();
+  result_ = card;
 }
 
 // The captions between the two columns show whose field has the focus: blue the man's, red the

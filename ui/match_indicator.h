@@ -3,7 +3,9 @@
 #include <QDate>
 #include <array>
 #include <memory>
+#include <optional>
 
+#include "results.h"
 #include "widgets.h"
 
 class DatePicker;
@@ -15,12 +17,14 @@ namespace amorine {
 class FocusWatcher;
 class InputScreens;
 struct MainWindowState;
+struct WindowServices;
 
 // The Match Indicator screen: two people's names and birth dates, the run of the heart button, its
 // count-up and the result display.
 class MatchIndicator {
  public:
-  MatchIndicator(QWidget& window, MainWindowState& state, InputScreens& inputs);
+  MatchIndicator(QWidget& window, MainWindowState& state, InputScreens& inputs,
+                 const WindowServices& services);
   ~MatchIndicator();
 
   // The screen's share of a timer tick: the next count-up value, or the result once it is reached.
@@ -30,6 +34,12 @@ class MatchIndicator {
   // Both birth dates show `date`, which counts as no input change.
   void ShowBirthdays(const QDate& date);
   bool OnDisplay() const;
+
+  // The finished result on display, as recorded when the count-up reached it; none while a run
+  // animates, after any change of input, or while another screen is shown.
+  std::optional<MatchCard> Result() const;
+  // Whether `widget` belongs to the result display, where a right click is one on the result.
+  bool InResultArea(const QWidget* widget) const;
 
  private:
   void imgHeartClick();
@@ -50,10 +60,13 @@ class MatchIndicator {
   void tglLahir2Exit();
   void WatchFocus();
   void ShowMatchResult();
+  void RecordResult();
 
   QWidget& window_;
   MainWindowState& state_;
   InputScreens& inputs_;
+  const WindowServices& services_;
+  std::optional<MatchCard> result_;
   struct {
     QLineEdit* txtNama1a;
     QLineEdit* txtNama1b;
@@ -68,6 +81,7 @@ class MatchIndicator {
     PictureBox* imgHeart1;  // the heart's released and pressed looks
     PictureBox* imgHeart2;
     TextLabel* lblHasil;
+    TextLabel* lblPersen;
     TextLabel* lblBoy;
     TextLabel* lblGirl;
     Panel* shpTampilan;

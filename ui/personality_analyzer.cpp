@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QStringList>
+#include <QTime>
 #include <initializer_list>
 #include <vector>
 
@@ -82,7 +83,20 @@ bool PersonalityAnalyzer::OnDisplay() const {
   return ui_.txtFullName->isVisibleTo(&window_);
 }
 
+std::optional<ReportCopy> PersonalityAnalyzer::Report() const {
+  if (!OnDisplay()) return std::nullopt;
+  return report_;
+}
+
+bool PersonalityAnalyzer::InReportArea(const QWidget* widget) const {
+  for (; widget != nullptr && widget != &window_; widget = widget->parentWidget()) {
+    if (widget == ui_.blkPersonal || widget == ui_.lblZodiak) return true;
+  }
+  return false;
+}
+
 void PersonalityAnalyzer::ClearPersonalityInputs() {
+  report_.reset();
   EmptyNameBox(ui_.txtFullName);
   EmptyNameBox(ui_.txtNickName);
   inputs_.SetPickerDate(ui_.dtpBirthday, kResetDate);
@@ -99,11 +113,14 @@ void PersonalityAnalyzer::imgTunggalClick() {
   if (!inputs_.NamesLongEnough({&fullName, &nickName})) return;
 
   const bool isBoy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
+  // The day the report's outlook is for is the day it records.
+  runDay_ = services_.today();
   BuildPersonalityReport(fullName, nickName, EngineDate(ui_.dtpBirthday->date()),
-                         state_.ReportSections, isBoy, EngineDate(services_.today()));
+                         state_.ReportSections, isBoy, EngineDate(runDay_));
   state_.ReportTarget = 200;
   state_.ReportCounter = 0.0;
   state_.ReportAnimating = true;
+  report_.reset();
   ui_.blkPersonal->hide();
   ui_.bygPersonal->hide();
   ui_.lblZodiak->hide();
@@ -159,6 +176,7 @@ void PersonalityAnalyzer::ApplySelectorColours(bool boy) {
 
 // Any change of an input hides the report on display.
 void PersonalityAnalyzer::txtFullNameChange() {
+  report_.reset();
   ui_.blkPersonal->hide();
   ui_.bygPersonal->hide();
   ui_.lblZodiak->hide();
@@ -204,11 +222,28 @@ void PersonalityAnalyzer::ShowReport() {
   ui_.indikator->hide();
   ui_.indikatorDasar->hide();
   ui_.lblGenerate->hide();
+  RecordReport(boy);
 
   if (!credits) {
     inputs_.EndRun();
     ui_.txtFullName->setFocus();
   }
+}
+
+void PersonalityAnalyzer::RecordReport(bool boy) {
+  ReportCopy report;
+  report.fullName = ui_.txtFullName->text();
+  report.nickName = ui_.txtNickName->text();
+  report.signCaption = ui_.lblZodiak->text();
+  report.personalityHeader = ui_.lblKepribadian->text();
+  report.personality = ui_.txtZod->toPlainText();
+  report.todayHeader = ui_.lblHariIni->text();
+  report.today = ui_.txtHariIni->toPlainText();
+  report.date = runDay_;
+  report.birthDate = ui_.dtpBirthday->date();
+  report.isBoy = boy;
+  report.time = QTime::currentTime();
+  report_ = report;
 }
 
 }  // namespace amorine

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDate>
+#include <optional>
 
+#include "results.h"
 #include "widgets.h"
 
 class DatePicker;
@@ -29,6 +31,12 @@ class PersonalityAnalyzer {
   void ShowBirthday(const QDate& date);
   bool OnDisplay() const;
 
+  // The finished report on display, as recorded when its progress was full; none while a run
+  // animates, after any change of input, or while another screen is shown.
+  std::optional<ReportCopy> Report() const;
+  // Whether `widget` belongs to the report display, where a right click is one on the report.
+  bool InReportArea(const QWidget* widget) const;
+
  private:
   void txtFullNameChange();
   void imgTunggalClick();
@@ -39,11 +47,14 @@ class PersonalityAnalyzer {
   void SelectPerson(bool boy);  // the selector's move, shared by both pictures
   void ApplySelectorColours(bool boy);
   void ShowReport();
+  void RecordReport(bool boy);
 
   QWidget& window_;
   MainWindowState& state_;
   InputScreens& inputs_;
   const WindowServices& services_;
+  std::optional<ReportCopy> report_;
+  QDate runDay_;
   struct {
     QLineEdit* txtFullName;
     QLineEdit* txtNickName;

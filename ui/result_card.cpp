@@ -130,21 +130,6 @@ void DrawChart(QPainter& painter, const MatchCard& card) {
 
 }  // namespace
 
-QString MatchCardText(const MatchCard& card) {
-  QStringList lines;
-  lines << ProgramName() + QStringLiteral(" - ") + kScreenName;
-  lines << card.man.fullName + QStringLiteral(" (") + card.man.signCaption + QLatin1Char(')');
-  lines << card.woman.fullName + QStringLiteral(" (") + card.woman.signCaption + QLatin1Char(')');
-  lines << QStringLiteral("Kecocokan: ") + card.percent + QStringLiteral(" %");
-  lines << QString();
-  for (std::size_t n = 0; n < card.aspects.size(); ++n) {
-    lines << AspectName(n) + QStringLiteral(": ") + AspectPercentText(card.aspects[n]);
-  }
-  lines << QString();
-  lines << QStringLiteral("Tanggal: ") + IndonesianDate(card.date);
-  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-}
-
 QSizeF MatchCardSize() {
   return {kWidth, kHeight};
 }

@@ -1,35 +1,16 @@
 #pragma once
 
-// A finished match as a picture to share, and the same content as plain text. Both are made from
-// the figures on display; nothing here reads the window.
+// A finished match as a picture to share; results.h has the same content as plain text. Made from
+// the figures the screen recorded; nothing here reads the window.
 
-#include <QDate>
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
-#include <QString>
-#include <array>
 #include <cstddef>
-#include <cstdint>
+
+#include "results.h"
 
 namespace amorine {
-
-struct CardPerson {
-  QString fullName;
-  QString nickName;
-  QString signCaption;  // as shown, such as "Leo Boy"
-};
-
-struct MatchCard {
-  CardPerson man;
-  CardPerson woman;
-  QString percent;                        // the overall result as shown, such as "73.4"
-  std::array<std::int64_t, 9> aspects{};  // per mille, in the order of the chart's bars
-  QDate date;                             // the day of the run
-};
-
-// The card's content in plain Indonesian text, one item a line.
-QString MatchCardText(const MatchCard& card);
 
 // The card's size in logical pixels.
 QSizeF MatchCardSize();

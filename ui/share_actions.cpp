@@ -22,7 +22,8 @@
 #include <cmath>
 #include <utility>
 
-#include "main_window_state.h"
+#include "match_indicator.h"
+#include "personality_analyzer.h"
 #include "save_file.h"
 #include "texts.h"
 #include "window_services.h"
@@ -34,12 +35,6 @@ const QString kCopyCard = QStringLiteral("Salin hasil sebagai gambar");
 const QString kSaveCard = QStringLiteral("Simpan hasil sebagai gambar\u2026");
 const QString kCopyReport = QStringLiteral("Salin laporan");
 const QString kSaveReport = QStringLiteral("Simpan laporan\u2026");
-
-// The controls of each result, with their children: a right click on any of them is a right click
-// on the result.
-constexpr std::array<const char*, 5> kMatchArea{"shpTampilan", "lblHasil", "lblPersen", "lblBoy",
-                                                "lblGirl"};
-constexpr std::array<const char*, 2> kReportArea{"blkPersonal", "lblZodiak"};
 
 // The menu in the window's pinks rather than the desktop's grey.
 constexpr const char* kMenuStyle = R"(
@@ -94,8 +89,12 @@ bool HasSelection(QWidget* widget) {
 }  // namespace
 
 ShareActions::ShareActions(QWidget* window, const WindowServices& services,
-                           const MainWindowState& state)
-    : QObject(window), window_(window), services_(services), state_(state) {
+                           const MatchIndicator& match, const PersonalityAnalyzer& personality)
+    : QObject(window),
+      window_(window),
+      services_(services),
+      match_(match),
+      personality_(personality) {
   setObjectName(QStringLiteral("shareActions"));
   AskFileName = [this](const SaveQuestion& question) {
     return AskWithFileDialog(window_, question);
@@ -114,52 +113,14 @@ ShareActions::ShareActions(QWidget* window, const WindowServices& services,
   qApp->installEventFilter(this);
 }
 
+// A result is shared only while the window takes input: not while a run holds it, nor behind
+// the credits dialog.
 bool ShareActions::MatchShown() const {
-  const auto* chart = window_->findChild<QWidget*>(QStringLiteral("shpTampilan"));
-  return chart != nullptr && window_->isEnabled() && chart->isVisibleTo(window_) &&
-         !state_.MatchAnimating;
+  return window_->isEnabled() && match_.Result().has_value();
 }
 
 bool ShareActions::ReportShown() const {
-  const auto* report = window_->findChild<QWidget*>(QStringLiteral("blkPersonal"));
-  return report != nullptr && window_->isEnabled() && report->isVisibleTo(window_) &&
-         !state_.ReportAnimating;
-}
-
-QString ShareActions::Text(const char* name) const {
-  const QObject* control = window_->findChild<QObject*>(QLatin1String(name));
-  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
-  if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
-  if (const auto* pane = qobject_cast<const QPlainTextEdit*>(control)) return pane->toPlainText();
-  return QString();
-}
-
-QDate ShareActions::RunDate(const QDate& recorded) const {
-  return recorded.isValid() ? recorded : services_.today();
-}
-
-MatchCard ShareActions::CurrentMatchCard() const {
-  MatchCard card;
-  card.man = {Text("txtNama1a"), Text("txtNama1b"), Text("lblBoy")};
-  card.woman = {Text("txtNama2a"), Text("txtNama2b"), Text("lblGirl")};
-  card.percent = Text("lblHasil");
-  const auto& scores = state_.AspectScores;
-  std::copy(scores.begin(), scores.end(), card.aspects.begin());
-  card.date = RunDate(matchDate_);
-  return card;
-}
-
-ReportCopy ShareActions::CurrentReport() const {
-  ReportCopy report;
-  report.fullName = Text("txtFullName");
-  report.nickName = Text("txtNickName");
-  report.signCaption = Text("lblZodiak");
-  report.personalityHeader = Text("lblKepribadian");
-  report.personality = Text("txtZod");
-  report.todayHeader = Text("lblHariIni");
-  report.today = Text("txtHariIni");
-  report.date = RunDate(reportDate_);
-  return report;
+  return window_->isEnabled() && personality_.Report().has_value();
 }
 
 qreal ShareActions::CardScale() const {
@@ -167,25 +128,25 @@ qreal ShareActions::CardScale() const {
 }
 
 void ShareActions::Copy() {
-  if (MatchShown()) CopyMatchCard();
-  if (ReportShown()) CopyReport();
+  if (!window_->isEnabled()) return;
+  if (const auto card = match_.Result()) CopyMatchCard(*card);
+  if (const auto report = personality_.Report()) CopyReport(*report);
 }
 
 void ShareActions::Save() {
-  if (MatchShown()) SaveMatchCard();
-  if (ReportShown()) SaveReport();
+  if (!window_->isEnabled()) return;
+  if (const auto card = match_.Result()) SaveMatchCard(*card);
+  if (const auto report = personality_.Report()) SaveReport(*report);
 }
 
-void ShareActions::CopyMatchCard() {
-  const MatchCard card = CurrentMatchCard();
+void ShareActions::CopyMatchCard(const MatchCard& card) {
   auto* data = new QMimeData;
   data->setImageData(DrawMatchCard(card, CardScale()));
   data->setText(MatchCardText(card));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void ShareActions::SaveMatchCard() {
-  const MatchCard card = CurrentMatchCard();
+void ShareActions::SaveMatchCard(const MatchCard& card) {
   const QString name =
       JoinNameParts({card.man.nickName, card.woman.nickName, card.date.toString(Qt::ISODate)});
   const SaveQuestion question{
@@ -203,12 +164,11 @@ void ShareActions::SaveMatchCard() {
          [&png](QIODevice& file) { return !png.isEmpty() && file.write(png) == png.size(); });
 }
 
-void ShareActions::CopyReport() {
-  QGuiApplication::clipboard()->setText(PersonalityReportText(CurrentReport()));
+void ShareActions::CopyReport(const ReportCopy& report) {
+  QGuiApplication::clipboard()->setText(PersonalityReportText(report));
 }
 
-void ShareActions::SaveReport() {
-  const ReportCopy report = CurrentReport();
+void ShareActions::SaveReport(const ReportCopy& report) {
   const QString name = JoinNameParts(
       {QStringLiteral("Kepribadian"), report.nickName, report.date.toString(Qt::ISODate)});
   const SaveQuestion question{
@@ -230,53 +190,40 @@ void ShareActions::SaveTo(const SaveQuestion& question,
 }
 
 ShareActions::Area ShareActions::AreaOf(const QWidget* widget) const {
-  for (; widget != nullptr && widget != window_; widget = widget->parentWidget()) {
-    const QString name = widget->objectName();
-    for (const char* part : kMatchArea) {
-      if (name == QLatin1String(part)) return Area::Match;
-    }
-    for (const char* part : kReportArea) {
-      if (name == QLatin1String(part)) return Area::Report;
-    }
-  }
+  if (match_.InResultArea(widget)) return Area::Match;
+  if (personality_.InReportArea(widget)) return Area::Report;
   return Area::None;
 }
 
 bool ShareActions::ShowAreaMenu(Area area, const QPoint& globalPos) {
-  const bool match = area == Area::Match && MatchShown();
-  const bool report = area == Area::Report && ReportShown();
-  if (!match && !report) return false;
+  if (!window_->isEnabled()) return false;
+  const std::optional<MatchCard> card = area == Area::Match ? match_.Result() : std::nullopt;
+  const std::optional<ReportCopy> report =
+      area == Area::Report ? personality_.Report() : std::nullopt;
+  if (!card && !report) return false;
   QMenu menu(window_);
   menu.setObjectName(QStringLiteral("shareMenu"));
   menu.setStyleSheet(QLatin1String(kMenuStyle));
-  QAction* copy = menu.addAction(match ? kCopyCard : kCopyReport);
-  QAction* save = menu.addAction(match ? kSaveCard : kSaveReport);
+  QAction* copy = menu.addAction(card ? kCopyCard : kCopyReport);
+  QAction* save = menu.addAction(card ? kSaveCard : kSaveReport);
   const QAction* chosen = ShowMenu(menu, globalPos);
+  // What was on display when the menu opened is what the user chose to share.
   if (chosen == copy) {
-    if (match && MatchShown()) CopyMatchCard();
-    if (report && ReportShown()) CopyReport();
+    if (card) CopyMatchCard(*card);
+    if (report) CopyReport(*report);
   } else if (chosen == save) {
-    if (match && MatchShown()) SaveMatchCard();
-    if (report && ReportShown()) SaveReport();
+    if (card) SaveMatchCard(*card);
+    if (report) SaveReport(*report);
   }
   return true;
 }
 
 bool ShareActions::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type != QEvent::ShortcutOverride && type != QEvent::ContextMenu && type != QEvent::Show) {
-    return false;
-  }
+  if (type != QEvent::ShortcutOverride && type != QEvent::ContextMenu) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != window_) return false;
 
-  if (type == QEvent::Show) {
-    // The day a result appears is the day of its run.
-    if (event->spontaneous()) return false;
-    if (widget->objectName() == QLatin1String("shpTampilan")) matchDate_ = services_.today();
-    if (widget->objectName() == QLatin1String("blkPersonal")) reportDate_ = services_.today();
-    return false;
-  }
   if (type == QEvent::ShortcutOverride) {
     // A selection keeps Ctrl+C for itself; without one the key copies the result, if any.
     // (A read-only pane copies on the key press but does not claim the key here, so it is claimed

@@ -9,8 +9,8 @@
 #include <QString>
 #include <functional>
 
-#include "report_text.h"
 #include "result_card.h"
+#include "results.h"
 
 class QAction;
 class QMenu;
@@ -18,7 +18,8 @@ class QWidget;
 
 namespace amorine {
 
-struct MainWindowState;
+class MatchIndicator;
+class PersonalityAnalyzer;
 struct WindowServices;
 
 // What the save dialog is asked.
@@ -34,7 +35,8 @@ class ShareActions : public QObject {
 
  public:
   // Adds the shortcuts and menus to the window; the window owns the result.
-  ShareActions(QWidget* window, const WindowServices& services, const MainWindowState& state);
+  ShareActions(QWidget* window, const WindowServices& services, const MatchIndicator& match,
+               const PersonalityAnalyzer& personality);
 
   // Asks where to save; an empty answer means the user cancelled. By default the platform's
   // file dialog. Tests answer it instead.
@@ -47,10 +49,6 @@ class ShareActions : public QObject {
   // Whether a finished result or report is on display and the window takes input.
   bool MatchShown() const;
   bool ReportShown() const;
-
-  // What is on display, as the card and the report text are made from it.
-  MatchCard CurrentMatchCard() const;
-  ReportCopy CurrentReport() const;
 
   // The card's scale: twice the screen's pixel ratio at least, so it stays crisp when shared.
   qreal CardScale() const;
@@ -67,19 +65,16 @@ class ShareActions : public QObject {
 
   Area AreaOf(const QWidget* widget) const;
   bool ShowAreaMenu(Area area, const QPoint& globalPos);
-  void CopyMatchCard();
-  void SaveMatchCard();
-  void CopyReport();
-  void SaveReport();
+  void CopyMatchCard(const MatchCard& card);
+  void SaveMatchCard(const MatchCard& card);
+  void CopyReport(const ReportCopy& report);
+  void SaveReport(const ReportCopy& report);
   void SaveTo(const SaveQuestion& question, const std::function<bool(QIODevice&)>& write);
-  QString Text(const char* name) const;
-  QDate RunDate(const QDate& recorded) const;
 
   QWidget* window_;
   const WindowServices& services_;
-  const MainWindowState& state_;
-  QDate matchDate_;
-  QDate reportDate_;
+  const MatchIndicator& match_;
+  const PersonalityAnalyzer& personality_;
 };
 
 }  // namespace amorine

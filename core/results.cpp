@@ -1,0 +1,39 @@
+#include "results.h"
+
+#include <QStringList>
+
+#include "texts.h"
+
+namespace amorine {
+
+QString MatchCardText(const MatchCard& card) {
+  QStringList lines;
+  lines << ProgramName() + QStringLiteral(" - Match Indicator");
+  lines << card.man.fullName + QStringLiteral(" (") + card.man.signCaption + QLatin1Char(')');
+  lines << card.woman.fullName + QStringLiteral(" (") + card.woman.signCaption + QLatin1Char(')');
+  lines << QStringLiteral("Kecocokan: ") + card.percent + QStringLiteral(" %");
+  lines << QString();
+  for (std::size_t n = 0; n < card.aspects.size(); ++n) {
+    lines << AspectName(n) + QStringLiteral(": ") + AspectPercentText(card.aspects[n]);
+  }
+  lines << QString();
+  lines << QStringLiteral("Tanggal: ") + IndonesianDate(card.date);
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString PersonalityReportText(const ReportCopy& report) {
+  QStringList lines;
+  lines << ProgramName() + QStringLiteral(" - Personality Analyzer");
+  lines << report.fullName + QStringLiteral(" (") + report.nickName + QStringLiteral(") - ") +
+               report.signCaption;
+  lines << QStringLiteral("Tanggal: ") + IndonesianDate(report.date);
+  lines << QString();
+  lines << report.personalityHeader;
+  lines << report.personality;
+  lines << QString();
+  lines << report.todayHeader;
+  lines << report.today;
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+}  // namespace amorine

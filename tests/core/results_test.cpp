@@ -1,0 +1,64 @@
+#include "results.h"
+
+#include <gtest/gtest.h>
+
+namespace amorine {
+namespace {
+
+MatchCard KnownCard() {
+  MatchCard card;
+  card.man = {QStringLiteral("Budi Santoso"), QStringLiteral("Budi"), QStringLiteral("Leo Boy"),
+              QDate(1980, 8, 17)};
+  card.woman = {QStringLiteral("Sari Dewi"), QStringLiteral("Sari"), QStringLiteral("Pisces Girl"),
+                QDate(1982, 3, 1)};
+  card.percent = QStringLiteral("73.4");
+  card.aspects = {1000, 0, 500, 734, 999, 5, 10, 250, 800};
+  card.date = QDate(2024, 2, 29);
+  return card;
+}
+
+TEST(ResultCard, TextCarriesBothPeopleThePercentTheNineAspectsAndTheDate) {
+  EXPECT_EQ(MatchCardText(KnownCard()),
+            "Kalandra Amorine 2.5 - Match Indicator\n"
+            "Budi Santoso (Leo Boy)\n"
+            "Sari Dewi (Pisces Girl)\n"
+            "Kecocokan: 73.4 %\n"
+            "\n"
+            "Selera Musik: 100 %\n"
+            "Pergaulan: 0 %\n"
+            "Kedewasaan: 50 %\n"
+            "Kecerdasan: 73 %\n"
+            "Kecocokan Hobi: 99 %\n"
+            "Kecocokan Lingkungan: 0 %\n"
+            "Tingkat Kesabaran: 1 %\n"
+            "Faktor Emosi: 25 %\n"
+            "Keterbukaan: 80 %\n"
+            "\n"
+            "Tanggal: 29 Februari 2024\n");
+}
+
+TEST(ResultText, ReportCarriesWhoWhenAndBothPanes) {
+  ReportCopy report;
+  report.fullName = QStringLiteral("Sari Dewi");
+  report.nickName = QStringLiteral("Sari");
+  report.signCaption = QStringLiteral("Pisces Girl");
+  report.personalityHeader = QStringLiteral("Kepribadian :");
+  report.personality = QStringLiteral("baris satu\nbaris dua");
+  report.todayHeader = QStringLiteral("Hari Ini :");
+  report.today = QStringLiteral("hari ini");
+  report.date = QDate(2024, 2, 29);
+  EXPECT_EQ(PersonalityReportText(report),
+            "Kalandra Amorine 2.5 - Personality Analyzer\n"
+            "Sari Dewi (Sari) - Pisces Girl\n"
+            "Tanggal: 29 Februari 2024\n"
+            "\n"
+            "Kepribadian :\n"
+            "baris satu\n"
+            "baris dua\n"
+            "\n"
+            "Hari Ini :\n"
+            "hari ini\n");
+}
+
+}  // namespace
+}  // namespace amorine
