@@ -46,12 +46,26 @@ TUtama::TUtama(QWidget* parent)
       pictures_(*this, paintsOwnShape_),
       controls_(LayoutTable().size(), nullptr) {
   setObjectName(QStringLiteral("Utama"));
+  SetUpLook();
+  WireServices();
+  CreateHomeScreen();
+  CreateTimer();
+  FormCreate();
+  Timer1->start();
+}
+
+void TUtama::SetUpLook() {
   setFixedSize(512, 460);
   setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 11));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, ToColor(kBackgroundPink));
   setPalette(pal);
+  InstallAccessibleButtons();
+  InstallToolTipLook(font());
+  if (paintsOwnShape_) setAttribute(Qt::WA_TranslucentBackground);
+}
 
+void TUtama::WireServices() {
   ShowMessage = [this](const QString& caption, const QString& text) {
     ShowMessageBox(caption, text);
   };
@@ -71,27 +85,27 @@ TUtama::TUtama(QWidget* parent)
     return true;
   };
   services_.buildScreens = [this] { BuildScreens(); };
-  InstallAccessibleButtons();
-  InstallToolTipLook(font());
-  if (paintsOwnShape_) setAttribute(Qt::WA_TranslucentBackground);
+}
 
+// The frame, the toolbar and the saying: all that is painted before the first paint.
+void TUtama::CreateHomeScreen() {
   CreateControls(true);
   if (paintsOwnShape_) HideOutsideHeart();
-  frame_ = std::make_unique<WindowFrame>(*this, state_, services_);
-  wiseWords_ = std::make_unique<WiseWords>(*this, state_);
-  screenSwitch_ = std::make_unique<ScreenSwitch>(controls_, state_, *wiseWords_, *this, services_);
+  parts_.frame = std::make_unique<WindowFrame>(*this, state_, services_);
+  parts_.wiseWords = std::make_unique<WiseWords>(*this, state_);
+  parts_.screenSwitch =
+      std::make_unique<ScreenSwitch>(controls_, state_, *parts_.wiseWords, *this, services_);
   KeepLooksWhileDisabled();
   // Any input that comes before the other screens are built builds them first.
   QCoreApplication::instance()->installEventFilter(this);
+}
 
+void TUtama::CreateTimer() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(25);
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, &TUtama::Timer1Timer);
-
-  FormCreate();
-  Timer1->start();
 }
 
 TUtama::~TUtama() {
@@ -104,7 +118,7 @@ TUtama::~TUtama() {
 
 void TUtama::FormCreate() {
   state_.Dragging = false;
-  wiseWords_->ShowFirstSaying();
+  parts_.wiseWords->ShowFirstSaying();
   state_.MinHoverTicks = 0;
   state_.ExitHoverTicks = 0;
   state_.TitleTick = 0;
@@ -118,13 +132,22 @@ void TUtama::FormCreate() {
   setMask(state_.WindowRegion);
   // The controls already stand at their working places: the layout table gives those. Only the
   // home screen's exist yet; the others are switched as they are built.
-  screenSwitch_->ShowScreen(ScreenMode::Home);
+  parts_.screenSwitch->ShowScreen(ScreenMode::Home);
 }
 
 void TUtama::BuildScreens() {
   if (ScreensBuilt()) return;
   QCoreApplication::instance()->removeEventFilter(this);
   CreateControls(false);
+  PlaceScreenControls();
+  CreateScreenParts();
+  // The screen on display again, now with all its controls and its dates.
+  parts_.screenSwitch->ShowScreen(state_.ScreenMode);
+  // An active window gives the focus to its first control that takes it, as at its activation.
+  if (isActiveWindow() && focusWidget() == nullptr) focusNextChild();
+}
+
+void TUtama::PlaceScreenControls() {
   // These controls were created after the home screen's; the table's order decides the stacking.
   // A control made after the window was shown stays hidden until it is shown itself.
   const std::span<const ControlSpec> table = LayoutTable();
@@ -137,20 +160,20 @@ void TUtama::BuildScreens() {
   // A two-digit year typed into a date box counts back from the window's today.
   for (DatePicker* picker : findChildren<DatePicker*>()) picker->Today = services_.today;
   ApplyTabOrder();
-  inputs_ = std::make_unique<InputScreens>(*this, services_);
-  about_ = std::make_unique<AboutPanel>(*this, services_);
-  personality_ = std::make_unique<PersonalityAnalyzer>(*this, state_, *inputs_, services_);
-  match_ = std::make_unique<MatchIndicator>(*this, state_, *inputs_, services_);
-  inputs_->Attach(*match_, *personality_);
-  screenSwitch_->Attach(*match_, *personality_, *about_);
+}
+
+void TUtama::CreateScreenParts() {
+  parts_.inputs = std::make_unique<InputScreens>(*this, services_);
+  parts_.about = std::make_unique<AboutPanel>(*this, services_);
+  parts_.personality =
+      std::make_unique<PersonalityAnalyzer>(*this, state_, *parts_.inputs, services_);
+  parts_.match = std::make_unique<MatchIndicator>(*this, state_, *parts_.inputs, services_);
+  parts_.inputs->Attach(*parts_.match, *parts_.personality);
+  parts_.screenSwitch->Attach(*parts_.match, *parts_.personality, *parts_.about);
   // Every action from the keyboard, and keeping a result as a picture or a report as text.
   new KeyboardActions(this, services_,
                       [this] { return state_.MatchAnimating || state_.ReportAnimating; });
-  new ShareActions(this, services_, *match_, *personality_);
-  // The screen on display again, now with all its controls and its dates.
-  screenSwitch_->ShowScreen(state_.ScreenMode);
-  // An active window gives the focus to its first control that takes it, as at its activation.
-  if (isActiveWindow() && focusWidget() == nullptr) focusNextChild();
+  new ShareActions(this, services_, *parts_.match, *parts_.personality);
 }
 
 void TUtama::paintEvent(QPaintEvent* event) {
@@ -232,32 +255,32 @@ void TUtama::HideOutsideHeart() {
 
 void TUtama::Timer1Timer() {
   // In this order: the hover time-outs and the title, the match count-up, the report progress.
-  frame_->Tick();
-  if (match_) match_->Tick();
-  if (personality_) personality_->Tick();
+  parts_.frame->Tick();
+  if (parts_.match) parts_.match->Tick();
+  if (parts_.personality) parts_.personality->Tick();
 }
 
 std::optional<MatchCard> TUtama::MatchOnDisplay() const {
-  return match_ ? match_->Result() : std::nullopt;
+  return parts_.match ? parts_.match->Result() : std::nullopt;
 }
 
 std::optional<ReportCopy> TUtama::ReportOnDisplay() const {
-  return personality_ ? personality_->Report() : std::nullopt;
+  return parts_.personality ? parts_.personality->Report() : std::nullopt;
 }
 
 void TUtama::ShowScreen(ScreenMode mode) {
   BuildScreens();
-  screenSwitch_->ShowScreen(mode);
+  parts_.screenSwitch->ShowScreen(mode);
 }
 
 void TUtama::ClearPersonalityInputs() {
   BuildScreens();
-  personality_->ClearPersonalityInputs();
+  parts_.personality->ClearPersonalityInputs();
 }
 
 void TUtama::ClearMatchInputs() {
   BuildScreens();
-  match_->ClearMatchInputs();
+  parts_.match->ClearMatchInputs();
 }
 
 void TUtama::ShowMessageBox(const QString& caption, const QString& text) {

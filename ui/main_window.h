@@ -74,7 +74,7 @@ class TUtama : public QWidget {
   // moment after it, or earlier when an input comes first, so the user never acts on a window
   // without them.
   void BuildScreens();
-  bool ScreensBuilt() const { return match_ != nullptr; }
+  bool ScreensBuilt() const { return parts_.match != nullptr; }
 
   // The controls of the layout table, row by row; null for a row not built yet.
   std::span<QWidget* const> Controls() const { return controls_; }
@@ -85,6 +85,15 @@ class TUtama : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The steps of construction, in order.
+  void SetUpLook();
+  void WireServices();
+  void CreateHomeScreen();
+  void CreateTimer();
+  // The steps of building the other screens.
+  void PlaceScreenControls();
+  void CreateScreenParts();
+
   void CreateControls(bool homeScreen);
   void ApplyTabOrder();
   void HideOutsideHeart();
@@ -106,11 +115,14 @@ class TUtama : public QWidget {
 
   // The parts go before the controls when the window is destroyed: the focus changes that the
   // destruction causes must not reach their handlers.
-  std::unique_ptr<amorine::WindowFrame> frame_;
-  std::unique_ptr<amorine::WiseWords> wiseWords_;
-  std::unique_ptr<amorine::ScreenSwitch> screenSwitch_;
-  std::unique_ptr<amorine::InputScreens> inputs_;
-  std::unique_ptr<amorine::AboutPanel> about_;
-  std::unique_ptr<amorine::PersonalityAnalyzer> personality_;
-  std::unique_ptr<amorine::MatchIndicator> match_;
+  // The home screen's parts exist from the start, the others once the screens are built.
+  struct Parts {
+    std::unique_ptr<amorine::WindowFrame> frame;
+    std::unique_ptr<amorine::WiseWords> wiseWords;
+    std::unique_ptr<amorine::ScreenSwitch> screenSwitch;
+    std::unique_ptr<amorine::InputScreens> inputs;
+    std::unique_ptr<amorine::AboutPanel> about;
+    std::unique_ptr<amorine::PersonalityAnalyzer> personality;
+    std::unique_ptr<amorine::MatchIndicator> match;
+  } parts_;
 };
