@@ -89,6 +89,13 @@ void ScreenSwitch::ShowScreen(ScreenMode mode) {
   const QDate today = window_.Today();
   personality_->ShowBirthday(today);
   match_->ShowBirthdays(today);
+  if (mode == ScreenMode::Home || mode == ScreenMode::About) FocusWindow();
+}
+
+void ScreenSwitch::FocusWindow() {
+  // A control hidden with the focus keeps it when no other can take it, and with it the keys and
+  // its selected text. A screen without fields leaves the keys to the window and its shortcuts.
+  window_.setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace amorine

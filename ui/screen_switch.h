@@ -25,7 +25,8 @@ class ScreenSwitch {
   // The screens, once they are built.
   void Attach(MatchIndicator& match, PersonalityAnalyzer& personality, AboutPanel& about);
 
-  // Shows the controls of `mode` and hides the others; an input screen entered starts afresh.
+  // Shows the controls of `mode` and hides the others; an input screen entered starts afresh with
+  // the focus in its first field, any other screen leaves the focus with the window.
   void ShowScreen(ScreenMode mode);
 
  private:
@@ -33,6 +34,7 @@ class ScreenSwitch {
   void imgTombol2Click();
   void imgTombol5Click();
   void ToggleScreen(ScreenMode mode);
+  void FocusWindow();
 
   TUtama& window_;
   MainWindowState& state_;

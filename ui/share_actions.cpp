@@ -80,7 +80,9 @@ QString AskWithFileDialog(QWidget* parent, const SaveQuestion& question) {
   return chosen.isEmpty() ? QString() : chosen.front();
 }
 
+// Only a control on display counts: one hidden with the focus may still hold a selection.
 bool HasSelection(QWidget* widget) {
+  if (!widget->isVisible()) return false;
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->hasSelectedText();
   if (auto* pane = qobject_cast<QPlainTextEdit*>(widget)) return pane->textCursor().hasSelection();
   if (auto* picker = qobject_cast<QAbstractSpinBox*>(widget)) {

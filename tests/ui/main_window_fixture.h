@@ -19,9 +19,12 @@
 #include "mouse_helpers.h"
 #include "window_driver.h"
 
-// Readable QString values in test failures.
+// Readable QString and QDate values in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QDate& date, std::ostream* out) {
+  *out << date.toString(Qt::ISODate).toStdString();
 }
 
 using amorine::bench::TypeText;
