@@ -15,6 +15,23 @@ bool UnsafeInName(QChar c) {
          kUnsafe.contains(c);
 }
 
+// Where a save really writes: a symbolic link is followed to the file it names, as the save does.
+QFileInfo SaveTarget(const QString& path) {
+  QFileInfo target(path);
+  for (int depth = 0; depth < 128 && target.isSymLink(); ++depth) {
+    target.setFile(target.symLinkTarget());
+  }
+  return target;
+}
+
+// Whether the user may change `entry`. The administrator may change anything, so the entry's own
+// marks count as well: what is read-only for everybody stays as it is.
+bool MayChange(const QFileInfo& entry) {
+  const QFileDevice::Permissions anyWrite =
+      QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  return entry.isWritable() && entry.permissions().testAnyFlags(anyWrite);
+}
+
 // Why a path cannot be written before trying, or an empty text.
 QString UnusablePath(const QString& path) {
   const QFileInfo info(path);
@@ -29,6 +46,14 @@ QString UnusablePath(const QString& path) {
   const QFileInfo folder(info.absolutePath());
   if (!folder.exists()) return QStringLiteral("Foldernya tidak ada.");
   if (!folder.isDir()) return QStringLiteral("Tempat penyimpanan itu bukan sebuah folder.");
+  const QFileInfo target = SaveTarget(path);
+  if (target.exists() && !MayChange(target)) {
+    return QStringLiteral("Berkas itu tidak boleh ditimpa.");
+  }
+  // The new content is written beside the file it replaces, then takes its place.
+  if (!MayChange(QFileInfo(target.absolutePath()))) {
+    return QStringLiteral("Folder itu tidak boleh ditulisi.");
+  }
   return QString();
 }
 
@@ -59,7 +84,7 @@ QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& wr
   if (QString unusable = UnusablePath(path); !unusable.isEmpty()) return unusable;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    return QStringLiteral("Folder itu tidak boleh ditulisi.");
+    return QStringLiteral("Berkas tidak dapat dibuat di folder itu.");
   }
   if (!write(file) || !file.commit()) {
     file.cancelWriting();

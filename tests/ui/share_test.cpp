@@ -1,11 +1,13 @@
 // Keeping a result: the card and its text, copying, saving, the menu on a result, and what happens
 // when a file cannot be written.
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -106,6 +108,30 @@ class ShareTest : public ResultTest {
   }
   static QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+  // Each entry of `folder` with what it holds: a file's mode and content, a link's target, or its
+  // kind. Nothing but regular files is opened.
+  static QStringList Entries(const QString& folder) {
+    QStringList entries;
+    const QDir::Filters all = QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(all, QDir::Name)) {
+      QString line = entry.fileName();
+      if (entry.isSymLink()) {
+        line += QStringLiteral(" -> ") + entry.symLinkTarget();
+      } else if (entry.isDir()) {
+        line += QLatin1Char('/');
+      } else if (entry.isFile()) {
+        QFile file(entry.filePath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << entry.fileName().toStdString();
+        line += QStringLiteral(" %1: ").arg(entry.permissions().toInt(), 0, 16) +
+                QString::fromLatin1(
+                    QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
+      } else {
+        line += QStringLiteral(" (special)");
+      }
+      entries << line;
+    }
+    return entries;
   }
 };
 
@@ -256,6 +282,36 @@ class FileSizeLimit {
   void (*previousHandler_)(int) = nullptr;
 };
 
+// No new file can be opened while it lives, as when the program has used up its file handles.
+class NoFileHandleLeft {
+ public:
+  explicit NoFileHandleLeft(bool active) {
+    if (!active) return;
+    getrlimit(RLIMIT_NOFILE, &saved_);
+    // The lowest free handle is the next one an open would take.
+    const int next = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (next < 0) return;
+    close(next);
+    rlimit limited = saved_;
+    limited.rlim_cur = static_cast<rlim_t>(next);
+    active_ = setrlimit(RLIMIT_NOFILE, &limited) == 0;
+  }
+  ~NoFileHandleLeft() {
+    if (active_) setrlimit(RLIMIT_NOFILE, &saved_);
+  }
+
+ private:
+  bool active_ = false;
+  rlimit saved_{};
+};
+
+// A file whose whole content is `bytes`.
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
   ASSERT_NO_FATAL_FAILURE(RunMatch());
   struct Row {
@@ -269,7 +325,15 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
          QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
          return folder + QStringLiteral("/kartu.png");
        },
-       "tidak boleh ditulisi"},
+       "Folder itu tidak boleh ditulisi."},
+      {"read-only file in a writable folder",
+       [](const QString& folder) {
+         const QString path = folder + QStringLiteral("/kartu.png");
+         WriteFile(path, "lama");
+         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+         return path;
+       },
+       "Berkas itu tidak boleh ditimpa."},
       {"folder is a file",
        [](const QString& folder) {
          QFile blocker(folder + QStringLiteral("/bukan-folder"));
@@ -290,17 +354,22 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
        "folder dengan nama itu"},
       {"disk full", [](const QString& folder) { return folder + QStringLiteral("/kartu.png"); },
        "disk sudah penuh"},
+      {"no file handle left",
+       [](const QString& folder) { return folder + QStringLiteral("/kartu.png"); },
+       "Berkas tidak dapat dibuat di folder itu."},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     answer = row.prepare(folder.path());
-    const QStringList before = FilesIn(folder.path());
+    const QStringList before = Entries(folder.path());
     messages.clear();
     {
+      const std::string_view name = row.name;
       NoPermissionOverride noOverride;
-      FileSizeLimit limit(std::string_view(row.name) == "disk full" ? 1024 : RLIM_INFINITY);
+      FileSizeLimit limit(name == "disk full" ? 1024 : RLIM_INFINITY);
+      NoFileHandleLeft noHandle(name == "no file handle left");
       Key(Qt::Key_S, Qt::ControlModifier);
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -311,7 +380,7 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
         << messages[0].text.toStdString();
     EXPECT_TRUE(messages[0].text.contains(QLatin1String(row.reason)))
         << messages[0].text.toStdString();
-    EXPECT_EQ(FilesIn(folder.path()), before);
+    EXPECT_EQ(Entries(folder.path()), before);
   }
   EXPECT_TRUE(share->MatchShown());
 }
