@@ -1,10 +1,19 @@
 #include "save_file.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QSaveFile>
+#include <QScreen>
+#include <algorithm>
 
 namespace amorine {
 namespace {
+
+// The widest a path may be in a message box, in pixels, and no more than half the screen: Qt's
+// message box keeps to about that width while its lines fit, and grows to the whole screen if not.
+constexpr int kWidestPathInMessage = 480;
 
 // Longest file name most Linux, macOS and Windows file systems take, in bytes of UTF-8.
 constexpr qsizetype kLongestName = 255;
@@ -91,6 +100,14 @@ QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& wr
     return QStringLiteral("Berkas tidak dapat ditulis sampai selesai; mungkin disk sudah penuh.");
   }
   return QString();
+}
+
+QString PathForMessage(const QString& path, const QScreen* screen) {
+  const QScreen* shownOn = screen != nullptr ? screen : QGuiApplication::primaryScreen();
+  int width = kWidestPathInMessage;
+  if (shownOn != nullptr) width = std::min(width, shownOn->availableGeometry().width() / 2);
+  const QFontMetrics metrics(QApplication::font("QMessageBox"));
+  return metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, width);
 }
 
 }  // namespace amorine

@@ -224,7 +224,7 @@ void ShareActions::SaveTo(const SaveQuestion& question,
   const QString reason = SaveWhole(path, write);
   if (reason.isEmpty()) return;
   window_->ShowMessage(kMessageCaption, QStringLiteral("Berkas ini tidak dapat disimpan:\r\n") +
-                                            QDir::toNativeSeparators(path) +
+                                            PathForMessage(path, window_->screen()) +
                                             QStringLiteral("\r\n") + reason);
 }
 

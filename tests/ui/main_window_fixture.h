@@ -44,6 +44,7 @@ class MainWindowTest : public ::testing::Test {
     window = std::make_unique<TUtama>();
     Timer()->stop();
     window->Today = [] { return kToday; };
+    programMessage = window->ShowMessage;
     window->ShowMessage = [this](const QString& caption, const QString& text) {
       messages.push_back({caption, text});
       if (onMessage) onMessage();
@@ -111,5 +112,6 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<TfrmEaster> credits;  // after the window, so it goes first
   std::vector<Message> messages;
   std::function<void()> onMessage;
+  std::function<void(const QString&, const QString&)> programMessage;  // the window's own box
   int terminations = 0;
 };

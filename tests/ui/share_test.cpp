@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -105,6 +107,14 @@ class ShareTest : public ResultTest {
   QPoint CentreOf(const char* name) {
     QWidget* widget = Find(name);
     return widget->mapTo(window.get(), widget->rect().center());
+  }
+  // Whether a message's line shows `path`: whole, or with its middle left out for "…".
+  static bool ShowsPath(const QString& line, const QString& path) {
+    const QString native = QDir::toNativeSeparators(path);
+    const QStringList ends = line.split(QChar(0x2026));
+    if (ends.size() == 1) return line == native;
+    return ends.size() == 2 && native.startsWith(ends[0]) && native.endsWith(ends[1]) &&
+           ends[0].size() > 1 && ends[1].size() > 1;
   }
   static QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -375,14 +385,60 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, "Kalandra Amorine 2.5");
-    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Berkas ini tidak dapat disimpan:\r\n") +
-                                            QDir::toNativeSeparators(answer) + "\r\n"))
-        << messages[0].text.toStdString();
+    const QStringList lines = messages[0].text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3) << messages[0].text.toStdString();
+    EXPECT_EQ(lines[0], "Berkas ini tidak dapat disimpan:");
+    EXPECT_TRUE(ShowsPath(lines[1], answer)) << lines[1].toStdString();
     EXPECT_TRUE(messages[0].text.contains(QLatin1String(row.reason)))
         << messages[0].text.toStdString();
     EXPECT_EQ(Entries(folder.path()), before);
   }
   EXPECT_TRUE(share->MatchShown());
+}
+
+// The program's own message box, looked at and closed as soon as it is up.
+void WhenTheBoxIsUp(const std::function<void(QMessageBox& box)>& look) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, look] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    look(*box);
+    box->accept();
+  });
+  poll->start(10);
+}
+
+TEST_F(ShareTest, AMessageWithALongPathFitsTheScreen) {
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // 130 letters of two bytes each: a name too long to save.
+  answer = folder.filePath(QString(130, QChar(0xE9)) + QStringLiteral(".png"));
+  window->ShowMessage = programMessage;
+  QRect box;
+  QRect screen;
+  QString text;
+  int labelWidth = 0;
+  int labelNeeds = 0;
+  WhenTheBoxIsUp([&](QMessageBox& shown) {
+    box = shown.frameGeometry();
+    screen = shown.screen()->availableGeometry();
+    text = shown.text();
+    const auto* label = shown.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    labelWidth = label->width();
+    labelNeeds = label->sizeHint().width();
+  });
+  Key(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_LE(box.width(), screen.width());
+  EXPECT_LE(labelNeeds, labelWidth) << "cut off";
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 3) << text.toStdString();
+  EXPECT_TRUE(ShowsPath(lines[1], answer)) << lines[1].toStdString();
+  EXPECT_NE(lines[1], answer);
+  EXPECT_EQ(lines[2], "Nama berkas itu terlalu panjang.");
 }
 
 TEST_F(ShareTest, NothingIsSharedWithoutAFinishedResult) {
