@@ -18,10 +18,13 @@ constexpr int kWidestPathInMessage = 480;
 // Longest file name most Linux, macOS and Windows file systems take, in bytes of UTF-8.
 constexpr qsizetype kLongestName = 255;
 
+bool IsControl(QChar c) {
+  return c.category() == QChar::Other_Control;
+}
+
 bool UnsafeInName(QChar c) {
   static const QString kUnsafe = QStringLiteral("/\\:*?\"<>|");
-  return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
-         kUnsafe.contains(c);
+  return IsControl(c) || c.category() == QChar::Other_Format || kUnsafe.contains(c);
 }
 
 // Where a save really writes: a symbolic link is followed to the file it names, as the save does.
@@ -47,6 +50,11 @@ QString UnusablePath(const QString& path) {
   const QString name = info.fileName();
   if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
     return QStringLiteral("Nama berkas itu tidak dapat dipakai.");
+  }
+  // A line break pasted along with a name into the dialog, or another control character, makes a
+  // name that can hardly be seen or typed again. No suggested name holds one.
+  if (std::any_of(name.begin(), name.end(), IsControl)) {
+    return QStringLiteral("Nama berkas itu memuat karakter kendali, seperti pindah baris.");
   }
   if (name.toUtf8().size() > kLongestName) {
     return QStringLiteral("Nama berkas itu terlalu panjang.");

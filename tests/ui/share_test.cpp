@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -396,16 +397,16 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
   EXPECT_TRUE(share->MatchShown());
 }
 
-// The program's own message box, looked at and closed as soon as it is up.
-void WhenTheBoxIsUp(const std::function<void(QMessageBox& box)>& look) {
+// Acts on the modal dialog of type `Dialog` as soon as it is up.
+template <class Dialog>
+void WhenUp(const std::function<void(Dialog& dialog)>& act) {
   auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, look] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
     poll->stop();
     poll->deleteLater();
-    look(*box);
-    box->accept();
+    act(*dialog);
   });
   poll->start(10);
 }
@@ -422,13 +423,14 @@ TEST_F(ShareTest, AMessageWithALongPathFitsTheScreen) {
   QString text;
   int labelWidth = 0;
   int labelNeeds = 0;
-  WhenTheBoxIsUp([&](QMessageBox& shown) {
+  WhenUp<QMessageBox>([&](QMessageBox& shown) {
     box = shown.frameGeometry();
     screen = shown.screen()->availableGeometry();
     text = shown.text();
     const auto* label = shown.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     labelWidth = label->width();
     labelNeeds = label->sizeHint().width();
+    shown.accept();
   });
   Key(Qt::Key_S, Qt::ControlModifier);
   ASSERT_FALSE(text.isEmpty());
@@ -439,6 +441,43 @@ TEST_F(ShareTest, AMessageWithALongPathFitsTheScreen) {
   EXPECT_TRUE(ShowsPath(lines[1], answer)) << lines[1].toStdString();
   EXPECT_NE(lines[1], answer);
   EXPECT_EQ(lines[2], "Nama berkas itu terlalu panjang.");
+}
+
+// A name pasted into the file dialog may bring a line break or another control character along.
+TEST_F(ShareTest, ATypedNameWithAControlCharacterIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  share->AskFileName = platformDialog;
+  struct Row {
+    const char* name;
+    QString typed;
+  };
+  const std::vector<Row> rows{
+      {"line break", QStringLiteral("baris1\nbaris2.png")},
+      {"tab", QStringLiteral("kartu\t1.png")},
+      {"escape", QStringLiteral("kartu\x1b[31m.png")},
+      {"delete", QStringLiteral("kartu\x7f.png")},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    messages.clear();
+    // The window is active again once the dialog has gone, as for a user.
+    ASSERT_NO_FATAL_FAILURE(Activate());
+    QGuiApplication::clipboard()->setText(folder.filePath(row.typed));
+    WhenUp<QFileDialog>([](QFileDialog& dialog) {
+      auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      name->selectAll();
+      QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.endsWith(
+        QStringLiteral("\r\nNama berkas itu memuat karakter kendali, seperti pindah baris.")))
+        << messages[0].text.toStdString();
+    EXPECT_TRUE(FilesIn(folder.path()).isEmpty()) << FilesIn(folder.path()).join(' ').toStdString();
+  }
 }
 
 TEST_F(ShareTest, NothingIsSharedWithoutAFinishedResult) {
