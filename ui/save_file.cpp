@@ -64,6 +64,10 @@ QString UnusablePath(const QString& path) {
   if (!folder.exists()) return QStringLiteral("Foldernya tidak ada.");
   if (!folder.isDir()) return QStringLiteral("Tempat penyimpanan itu bukan sebuah folder.");
   const QFileInfo target = SaveTarget(path);
+  // A fifo, a device or a socket would be replaced by a plain file, not written to.
+  if (target.exists() && !target.isFile()) {
+    return QStringLiteral("Nama itu sudah dipakai oleh sesuatu yang bukan berkas biasa.");
+  }
   if (target.exists() && !MayChange(target)) {
     return QStringLiteral("Berkas itu tidak boleh ditimpa.");
   }

@@ -3,7 +3,11 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QClipboard>
@@ -20,7 +24,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 
 #include "result_card.h"
 #include "result_fixture.h"
@@ -323,6 +329,27 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+// A character device like /dev/null at `path`, where this process may make one (as root). Otherwise
+// /dev/null itself: a process that may not make devices cannot replace it either.
+QString CharacterDevice(const QString& path) {
+  if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) return path;
+  return QStringLiteral("/dev/null");
+}
+
+// A local socket's entry at `path`; it stays after the socket is closed.
+QString Socket(const QString& path) {
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  EXPECT_GE(socket, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = QFile::encodeName(path);
+  std::memcpy(address.sun_path, name.constData(),
+              std::min(sizeof(address.sun_path) - 1, static_cast<std::size_t>(name.size())));
+  EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  close(socket);
+  return path;
+}
+
 TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
   ASSERT_NO_FATAL_FAILURE(RunMatch());
   struct Row {
@@ -363,6 +390,26 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
          return folder + QStringLiteral("/kartu.png");
        },
        "folder dengan nama itu"},
+      {"fifo",
+       [](const QString& folder) {
+         const QString path = folder + QStringLiteral("/kartu.png");
+         EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+         return path;
+       },
+       "bukan berkas biasa"},
+      {"character device",
+       [](const QString& folder) { return CharacterDevice(folder + QStringLiteral("/kartu.png")); },
+       "bukan berkas biasa"},
+      {"link to a character device",
+       [](const QString& folder) {
+         const QString path = folder + QStringLiteral("/kartu.png");
+         EXPECT_TRUE(QFile::link(CharacterDevice(folder + QStringLiteral("/null")), path));
+         return path;
+       },
+       "bukan berkas biasa"},
+      {"socket",
+       [](const QString& folder) { return Socket(folder + QStringLiteral("/kartu.png")); },
+       "bukan berkas biasa"},
       {"disk full", [](const QString& folder) { return folder + QStringLiteral("/kartu.png"); },
        "disk sudah penuh"},
       {"no file handle left",
@@ -478,6 +525,22 @@ TEST_F(ShareTest, ATypedNameWithAControlCharacterIsRefused) {
         << messages[0].text.toStdString();
     EXPECT_TRUE(FilesIn(folder.path()).isEmpty()) << FilesIn(folder.path()).join(' ').toStdString();
   }
+}
+
+TEST_F(ShareTest, SavingOverALinkToAFileReplacesThatFileAndKeepsTheLink) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_NO_FATAL_FAILURE(RunReport());
+  const QString file = folder.filePath(QStringLiteral("laporan.txt"));
+  ASSERT_NO_FATAL_FAILURE(WriteFile(file, "lama"));
+  answer = folder.filePath(QStringLiteral("tautan.txt"));
+  ASSERT_TRUE(QFile::link(file, answer));
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(QFileInfo(answer).symLinkTarget(), file);
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), amorine::PersonalityReportText(share->CurrentReport()).toUtf8());
 }
 
 TEST_F(ShareTest, NothingIsSharedWithoutAFinishedResult) {
