@@ -7,6 +7,7 @@
 #include <functional>
 
 class QIODevice;
+class QScreen;
 
 namespace amorine {
 
@@ -15,9 +16,15 @@ namespace amorine {
 // at either end. May be empty.
 QString FileNamePart(const QString& text);
 
-// Writes through `write` into a temporary file beside `path` and puts it in place only when all
-// went well, so a failure leaves no partial file. Returns an empty text on success, else why the
-// file could not be saved, in Indonesian.
+// Writes through `write` into a temporary file beside `path` (or beside the file a link at `path`
+// names) and puts it in place only when all went well, so a failure leaves no partial file. Only a
+// regular file is replaced, and none that is read-only, whoever runs the program. Returns an empty
+// text on success, else why the file could not be saved, in Indonesian.
 QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& write);
+
+// `path` as a message about it shows it: with the system's separators, and shortened in the middle
+// when it would make the message box wider than about half of `screen` (a path has no blank to
+// wrap at), so that the start of its folder and the end of its name stay in sight.
+QString PathForMessage(const QString& path, const QScreen* screen);
 
 }  // namespace amorine

@@ -16,9 +16,12 @@
 namespace amorine {
 
 ScreenSwitch::ScreenSwitch(std::span<QWidget* const> controls, MainWindowState& state,
-                           WiseWords& wiseWords, const QWidget& window,
-                           const WindowServices& services)
-    : controls_(controls), state_(state), wiseWords_(wiseWords), services_(services) {
+                           WiseWords& wiseWords, QWidget& window, const WindowServices& services)
+    : controls_(controls),
+      window_(window),
+      state_(state),
+      wiseWords_(wiseWords),
+      services_(services) {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const QByteArray name = "imgTombol" + QByteArray::number(static_cast<int>(i + 1));
     buttons_[i] = Bind<PictureBox>(window, name.constData());
@@ -91,6 +94,13 @@ void ScreenSwitch::ShowScreen(ScreenMode mode) {
   const QDate today = services_.today();
   personality_->ShowBirthday(today);
   match_->ShowBirthdays(today);
+  if (mode == ScreenMode::Home || mode == ScreenMode::About) FocusWindow();
+}
+
+void ScreenSwitch::FocusWindow() {
+  // A control hidden with the focus keeps it when no other can take it, and with it the keys and
+  // its selected text. A screen without fields leaves the keys to the window and its shortcuts.
+  window_.setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace amorine

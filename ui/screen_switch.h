@@ -24,12 +24,13 @@ class ScreenSwitch {
  public:
   // `controls` are the controls of the layout table, row by row, null for a row not built yet.
   ScreenSwitch(std::span<QWidget* const> controls, MainWindowState& state, WiseWords& wiseWords,
-               const QWidget& window, const WindowServices& services);
+               QWidget& window, const WindowServices& services);
 
   // The screens, once they are built.
   void Attach(MatchIndicator& match, PersonalityAnalyzer& personality, AboutPanel& about);
 
-  // Shows the controls of `mode` and hides the others; an input screen entered starts afresh.
+  // Shows the controls of `mode` and hides the others; an input screen entered starts afresh with
+  // the focus in its first field, any other screen leaves the focus with the window.
   void ShowScreen(ScreenMode mode);
 
  private:
@@ -37,8 +38,10 @@ class ScreenSwitch {
   void imgTombol2Click();
   void imgTombol5Click();
   void ToggleScreen(ScreenMode mode);
+  void FocusWindow();
 
   std::span<QWidget* const> controls_;
+  QWidget& window_;
   MainWindowState& state_;
   WiseWords& wiseWords_;
   const WindowServices& services_;

@@ -76,7 +76,9 @@ QString AskWithFileDialog(QWidget* parent, const SaveQuestion& question) {
   return chosen.isEmpty() ? QString() : chosen.front();
 }
 
+// Only a control on display counts: one hidden with the focus may still hold a selection.
 bool HasSelection(QWidget* widget) {
+  if (!widget->isVisible()) return false;
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->hasSelectedText();
   if (auto* pane = qobject_cast<QPlainTextEdit*>(widget)) return pane->textCursor().hasSelection();
   if (auto* picker = qobject_cast<QAbstractSpinBox*>(widget)) {
@@ -185,8 +187,8 @@ void ShareActions::SaveTo(const SaveQuestion& question,
   const QString reason = SaveWhole(path, write);
   if (reason.isEmpty()) return;
   services_.showMessage(ProgramName(), QStringLiteral("Berkas ini tidak dapat disimpan:\r\n") +
-                                           QDir::toNativeSeparators(path) + QStringLiteral("\r\n") +
-                                           reason);
+                                           PathForMessage(path, window_->screen()) +
+                                           QStringLiteral("\r\n") + reason);
 }
 
 ShareActions::Area ShareActions::AreaOf(const QWidget* widget) const {

@@ -1,5 +1,7 @@
 // Every mouse action from the keyboard: the same handler, the same pressed look for a moment, and
 // nothing where the mouse could not act.
+#include <QClipboard>
+
 #include "result_fixture.h"
 #include "widgets.h"
 
@@ -48,6 +50,43 @@ TEST_F(KeyboardTest, AltDigitsPressTheToolbarButtons) {
   Key(Qt::Key_1, Qt::AltModifier);
   Key(Qt::Key_1, Qt::AltModifier);
   EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Home);
+}
+
+// A screen without fields leaves the keys to the window: the date picker that had the focus on
+// the screen before is hidden, and neither copies its text nor takes the keys typed.
+TEST_F(KeyboardTest, AScreenWithoutFieldsKeepsNoFocusOnAHiddenDate) {
+  struct Row {
+    const char* name;
+    std::vector<Qt::Key> toolbar;  // Alt+digit, from the home screen
+    amorine::ScreenMode screenAfter;
+  };
+  const std::vector<Row> rows{
+      {"home after the match indicator", {Qt::Key_2, Qt::Key_2}, amorine::ScreenMode::Home},
+      {"about after the personality analyzer", {Qt::Key_1, Qt::Key_5}, amorine::ScreenMode::About},
+  };
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    window->ShowScreen(amorine::ScreenMode::Home);
+    window->State().ScreenMode = amorine::ScreenMode::Home;
+    for (const Qt::Key key : row.toolbar) {
+      Key(key, Qt::AltModifier);
+      keys->ReleaseHeld();
+    }
+    ASSERT_EQ(window->State().ScreenMode, row.screenAfter);
+    EXPECT_EQ(QApplication::focusWidget(), window.get());
+
+    clipboard->setText(QStringLiteral("sebelumnya"));
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "sebelumnya");
+
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_PageDown, Qt::Key_1, Qt::Key_9, Qt::Key_Delete}) {
+      Key(key);
+    }
+    for (const char* picker : {"tglLahir1", "tglLahir2", "dtpBirthday"}) {
+      EXPECT_EQ(Find<QDateEdit>(picker)->date(), kToday) << picker;
+    }
+  }
 }
 
 TEST_F(KeyboardTest, AltThreeShowsTheCoupleGameNoticeWhileTheButtonLooksPressed) {

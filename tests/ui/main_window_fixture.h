@@ -19,9 +19,12 @@
 #include "mouse_helpers.h"
 #include "window_driver.h"
 
-// Readable QString values in test failures.
+// Readable QString and QDate values in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QDate& date, std::ostream* out) {
+  *out << date.toString(Qt::ISODate).toStdString();
 }
 
 using amorine::bench::TypeText;
@@ -41,6 +44,7 @@ class MainWindowTest : public ::testing::Test {
     window = std::make_unique<TUtama>();
     Timer()->stop();
     window->Today = [] { return kToday; };
+    programMessage = window->ShowMessage;
     window->ShowMessage = [this](const QString& caption, const QString& text) {
       messages.push_back({caption, text});
       if (onMessage) onMessage();
@@ -108,5 +112,6 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<TfrmEaster> credits;  // after the window, so it goes first
   std::vector<Message> messages;
   std::function<void()> onMessage;
+  std::function<void(const QString&, const QString&)> programMessage;  // the window's own box
   int terminations = 0;
 };

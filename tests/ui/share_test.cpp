@@ -1,21 +1,32 @@
 // Keeping a result: the card and its text, copying, saving, the menu on a result, and what happens
 // when a file cannot be written.
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 
 #include "result_card.h"
 #include "result_fixture.h"
@@ -86,8 +97,40 @@ class ShareTest : public ResultTest {
     QWidget* widget = Find(name);
     return widget->mapTo(window.get(), widget->rect().center());
   }
+  // Whether a message's line shows `path`: whole, or with its middle left out for "…".
+  static bool ShowsPath(const QString& line, const QString& path) {
+    const QString native = QDir::toNativeSeparators(path);
+    const QStringList ends = line.split(QChar(0x2026));
+    if (ends.size() == 1) return line == native;
+    return ends.size() == 2 && native.startsWith(ends[0]) && native.endsWith(ends[1]) &&
+           ends[0].size() > 1 && ends[1].size() > 1;
+  }
   static QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+  // Each entry of `folder` with what it holds: a file's mode and content, a link's target, or its
+  // kind. Nothing but regular files is opened.
+  static QStringList Entries(const QString& folder) {
+    QStringList entries;
+    const QDir::Filters all = QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(all, QDir::Name)) {
+      QString line = entry.fileName();
+      if (entry.isSymLink()) {
+        line += QStringLiteral(" -> ") + entry.symLinkTarget();
+      } else if (entry.isDir()) {
+        line += QLatin1Char('/');
+      } else if (entry.isFile()) {
+        QFile file(entry.filePath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << entry.fileName().toStdString();
+        line += QStringLiteral(" %1: ").arg(entry.permissions().toInt(), 0, 16) +
+                QString::fromLatin1(
+                    QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
+      } else {
+        line += QStringLiteral(" (special)");
+      }
+      entries << line;
+    }
+    return entries;
   }
 };
 
@@ -238,6 +281,57 @@ class FileSizeLimit {
   void (*previousHandler_)(int) = nullptr;
 };
 
+// No new file can be opened while it lives, as when the program has used up its file handles.
+class NoFileHandleLeft {
+ public:
+  explicit NoFileHandleLeft(bool active) {
+    if (!active) return;
+    getrlimit(RLIMIT_NOFILE, &saved_);
+    // The lowest free handle is the next one an open would take.
+    const int next = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (next < 0) return;
+    close(next);
+    rlimit limited = saved_;
+    limited.rlim_cur = static_cast<rlim_t>(next);
+    active_ = setrlimit(RLIMIT_NOFILE, &limited) == 0;
+  }
+  ~NoFileHandleLeft() {
+    if (active_) setrlimit(RLIMIT_NOFILE, &saved_);
+  }
+
+ private:
+  bool active_ = false;
+  rlimit saved_{};
+};
+
+// A file whose whole content is `bytes`.
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A character device like /dev/null at `path`, where this process may make one (as root). Otherwise
+// /dev/null itself: a process that may not make devices cannot replace it either.
+QString CharacterDevice(const QString& path) {
+  if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) return path;
+  return QStringLiteral("/dev/null");
+}
+
+// A local socket's entry at `path`; it stays after the socket is closed.
+QString Socket(const QString& path) {
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  EXPECT_GE(socket, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = QFile::encodeName(path);
+  std::memcpy(address.sun_path, name.constData(),
+              std::min(sizeof(address.sun_path) - 1, static_cast<std::size_t>(name.size())));
+  EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  close(socket);
+  return path;
+}
+
 TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
   ASSERT_NO_FATAL_FAILURE(RunMatch());
   struct Row {
@@ -251,7 +345,15 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
          QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
          return folder + QStringLiteral("/kartu.png");
        },
-       "tidak boleh ditulisi"},
+       "Folder itu tidak boleh ditulisi."},
+      {"read-only file in a writable folder",
+       [](const QString& folder) {
+         const QString path = folder + QStringLiteral("/kartu.png");
+         WriteFile(path, "lama");
+         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+         return path;
+       },
+       "Berkas itu tidak boleh ditimpa."},
       {"folder is a file",
        [](const QString& folder) {
          QFile blocker(folder + QStringLiteral("/bukan-folder"));
@@ -270,32 +372,157 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
          return folder + QStringLiteral("/kartu.png");
        },
        "folder dengan nama itu"},
+      {"fifo",
+       [](const QString& folder) {
+         const QString path = folder + QStringLiteral("/kartu.png");
+         EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+         return path;
+       },
+       "bukan berkas biasa"},
+      {"character device",
+       [](const QString& folder) { return CharacterDevice(folder + QStringLiteral("/kartu.png")); },
+       "bukan berkas biasa"},
+      {"link to a character device",
+       [](const QString& folder) {
+         const QString path = folder + QStringLiteral("/kartu.png");
+         EXPECT_TRUE(QFile::link(CharacterDevice(folder + QStringLiteral("/null")), path));
+         return path;
+       },
+       "bukan berkas biasa"},
+      {"socket",
+       [](const QString& folder) { return Socket(folder + QStringLiteral("/kartu.png")); },
+       "bukan berkas biasa"},
       {"disk full", [](const QString& folder) { return folder + QStringLiteral("/kartu.png"); },
        "disk sudah penuh"},
+      {"no file handle left",
+       [](const QString& folder) { return folder + QStringLiteral("/kartu.png"); },
+       "Berkas tidak dapat dibuat di folder itu."},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     answer = row.prepare(folder.path());
-    const QStringList before = FilesIn(folder.path());
+    const QStringList before = Entries(folder.path());
     messages.clear();
     {
+      const std::string_view name = row.name;
       NoPermissionOverride noOverride;
-      FileSizeLimit limit(std::string_view(row.name) == "disk full" ? 1024 : RLIM_INFINITY);
+      FileSizeLimit limit(name == "disk full" ? 1024 : RLIM_INFINITY);
+      NoFileHandleLeft noHandle(name == "no file handle left");
       Key(Qt::Key_S, Qt::ControlModifier);
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, "Kalandra Amorine 2.5");
-    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Berkas ini tidak dapat disimpan:\r\n") +
-                                            QDir::toNativeSeparators(answer) + "\r\n"))
-        << messages[0].text.toStdString();
+    const QStringList lines = messages[0].text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3) << messages[0].text.toStdString();
+    EXPECT_EQ(lines[0], "Berkas ini tidak dapat disimpan:");
+    EXPECT_TRUE(ShowsPath(lines[1], answer)) << lines[1].toStdString();
     EXPECT_TRUE(messages[0].text.contains(QLatin1String(row.reason)))
         << messages[0].text.toStdString();
-    EXPECT_EQ(FilesIn(folder.path()), before);
+    EXPECT_EQ(Entries(folder.path()), before);
   }
   EXPECT_TRUE(share->MatchShown());
+}
+
+// Acts on the modal dialog of type `Dialog` as soon as it is up.
+template <class Dialog>
+void WhenUp(const std::function<void(Dialog& dialog)>& act) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    act(*dialog);
+  });
+  poll->start(10);
+}
+
+TEST_F(ShareTest, AMessageWithALongPathFitsTheScreen) {
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // 130 letters of two bytes each: a name too long to save.
+  answer = folder.filePath(QString(130, QChar(0xE9)) + QStringLiteral(".png"));
+  window->ShowMessage = programMessage;
+  QRect box;
+  QRect screen;
+  QString text;
+  int labelWidth = 0;
+  int labelNeeds = 0;
+  WhenUp<QMessageBox>([&](QMessageBox& shown) {
+    box = shown.frameGeometry();
+    screen = shown.screen()->availableGeometry();
+    text = shown.text();
+    const auto* label = shown.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    labelWidth = label->width();
+    labelNeeds = label->sizeHint().width();
+    shown.accept();
+  });
+  Key(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_LE(box.width(), screen.width());
+  EXPECT_LE(labelNeeds, labelWidth) << "cut off";
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 3) << text.toStdString();
+  EXPECT_TRUE(ShowsPath(lines[1], answer)) << lines[1].toStdString();
+  EXPECT_NE(lines[1], answer);
+  EXPECT_EQ(lines[2], "Nama berkas itu terlalu panjang.");
+}
+
+// A name pasted into the file dialog may bring a line break or another control character along.
+TEST_F(ShareTest, ATypedNameWithAControlCharacterIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  share->AskFileName = platformDialog;
+  struct Row {
+    const char* name;
+    QString typed;
+  };
+  const std::vector<Row> rows{
+      {"line break", QStringLiteral("baris1\nbaris2.png")},
+      {"tab", QStringLiteral("kartu\t1.png")},
+      {"escape", QStringLiteral("kartu\x1b[31m.png")},
+      {"delete", QStringLiteral("kartu\x7f.png")},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    messages.clear();
+    // The window is active again once the dialog has gone, as for a user.
+    ASSERT_NO_FATAL_FAILURE(Activate());
+    QGuiApplication::clipboard()->setText(folder.filePath(row.typed));
+    WhenUp<QFileDialog>([](QFileDialog& dialog) {
+      auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      name->selectAll();
+      QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.endsWith(
+        QStringLiteral("\r\nNama berkas itu memuat karakter kendali, seperti pindah baris.")))
+        << messages[0].text.toStdString();
+    EXPECT_TRUE(FilesIn(folder.path()).isEmpty()) << FilesIn(folder.path()).join(' ').toStdString();
+  }
+}
+
+TEST_F(ShareTest, SavingOverALinkToAFileReplacesThatFileAndKeepsTheLink) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_NO_FATAL_FAILURE(RunReport());
+  const QString file = folder.filePath(QStringLiteral("laporan.txt"));
+  ASSERT_NO_FATAL_FAILURE(WriteFile(file, "lama"));
+  answer = folder.filePath(QStringLiteral("tautan.txt"));
+  ASSERT_TRUE(QFile::link(file, answer));
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(QFileInfo(answer).symLinkTarget(), file);
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), amorine::PersonalityReportText(*window->ReportOnDisplay()).toUtf8());
 }
 
 TEST_F(ShareTest, NothingIsSharedWithoutAFinishedResult) {
