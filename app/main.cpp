@@ -12,6 +12,7 @@
 #include "main_window.h"
 #include "pictures.h"
 #include "platform_plugins.h"
+#include "qt_texts.h"
 
 namespace {
 
@@ -94,6 +95,10 @@ int main(int argc, char* argv[]) {
   // Named after the installed desktop entry, so task bars on Wayland find its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("id.tarvenko.kalandra_amorine"));
   amorine::InstallFontSubstitutions();
+  // Before any window: Qt's own texts (file dialog, buttons, edit menus) in Indonesian.
+  if (!amorine::InstallQtTexts()) {
+    qWarning("Qt's texts stay in English: their translation is missing");
+  }
   QApplication::setWindowIcon(QIcon(amorine::LoadPicture(QStringLiteral("app_icon"))));
 
   // The main window comes first and so is the one the program is known by; the credits dialog
