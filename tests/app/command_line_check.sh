@@ -10,8 +10,9 @@ trap 'rm -rf "$scratch"' EXIT
 failures=0
 
 no_display='^kalandra-amorine: no display found.*; run it in an X11 or Wayland session\.$'
-# The plugins Qt has here, among them at least these three, in order, after a wrong name.
-installed='([a-z0-9-]+, )*offscreen, ([a-z0-9-]+, )*wayland, ([a-z0-9-]+, )*xcb(, [a-z0-9-]+)*'
+# The plugins Qt has here, in order, after a wrong name: at least the two that Qt Gui itself
+# brings (wayland comes in a package of its own).
+installed='([a-z0-9-]+, )*offscreen, ([a-z0-9-]+, )*xcb(, [a-z0-9-]+)*'
 # name | environment | arguments | status | stdout (regex) | stderr (regex) | stderr lines
 cases="
 help|                         |--help                 |0|^Usage: kalandra-amorine |^$|0
