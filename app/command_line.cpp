@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 #include <utility>
 
@@ -67,6 +68,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
       if (i + 1 == args.size()) return Refuse("option '" + args[i] + "' needs a value");
       ++i;
       if (qtName == "-platform") line.platform = args[i];
+      if (qtName == "-platformpluginpath") line.platformPluginPath = args[i];
       continue;
     }
     if (IsOneOf(qtName, kQtFlags)) continue;
@@ -104,6 +106,30 @@ std::string NoDisplayText(const std::string& platform) {
   std::string text = "no display found";
   if (!platform.empty()) text += " for the window system '" + platform + "'";
   return text + "; run it in an X11 or Wayland session.";
+}
+
+std::string PlatformFailureText(const std::string& platform,
+                                const std::vector<std::string>& available) {
+  if (platform.empty()) return NoDisplayText(platform);
+  // Qt tries the names in turn and matches them without regard to case.
+  std::string_view rest = platform;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find(';'), rest.size());
+    std::string name(rest.substr(0, std::min(rest.find(':'), end)));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (std::find(available.begin(), available.end(), name) != available.end()) {
+      return NoDisplayText(platform);
+    }
+  }
+  std::string text = "the window system plugin '" + platform + "' is not available";
+  if (available.empty()) return text + ", and no other is installed.";
+  text += "; available: ";
+  for (std::size_t i = 0; i < available.size(); ++i) {
+    text += (i == 0 ? "" : ", ") + available[i];
+  }
+  return text + ".";
 }
 
 }  // namespace amorine

@@ -12,8 +12,10 @@ struct CommandLine {
   Action action = Action::Run;
   // For Refuse: the one-line complaint, without the program name.
   std::string complaint;
-  // The platform asked for with -platform, if any; Qt itself reads it again.
+  // The platform asked for with -platform, and the folder given with -platformpluginpath, if
+  // any; Qt itself reads them again.
   std::string platform;
+  std::string platformPluginPath;
 };
 
 // Reads the arguments after the program name. The program's own options are -h/--help and
@@ -27,5 +29,12 @@ std::string VersionText(const std::string& version);
 // The line printed when no window system can be reached; `platform` is the one asked for
 // with -platform or QT_QPA_PLATFORM, empty when none was.
 std::string NoDisplayText(const std::string& platform);
+
+// The line printed when Qt could start no window system. `platform` is as above, possibly a
+// list of fallbacks ("wayland;xcb"), each name possibly with arguments ("xcb:opt"); `available`
+// holds the plugin names that are installed. When none of the names asked for is installed,
+// the line says so and lists the installed ones; otherwise it is NoDisplayText.
+std::string PlatformFailureText(const std::string& platform,
+                                const std::vector<std::string>& available);
 
 }  // namespace amorine

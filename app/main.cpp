@@ -11,13 +11,16 @@
 #include "fonts.h"
 #include "main_window.h"
 #include "pictures.h"
+#include "platform_plugins.h"
+#include "qt_texts.h"
 
 namespace {
 
 // While QApplication connects to the window system, Qt's messages are held back. When no
 // platform can be started, Qt ends with a fatal message that blames the installation and then
-// aborts; the program prints one line that says what is missing and exits with status 1
-// instead. Held messages of a start that succeeds are printed afterwards, as Qt would have.
+// aborts; the program prints one line that says what is missing (the display, or the plugin
+// asked for, beside those installed) and exits with status 1 instead. Held messages of a start
+// that succeeds are printed afterwards, as Qt would have.
 struct HeldMessage {
   QtMsgType type;
   QByteArray category;
@@ -27,10 +30,13 @@ struct HeldMessage {
 std::mutex heldMutex;
 std::vector<HeldMessage> heldMessages;
 std::string platformAsked;
+std::string pluginPathAsked;
 
 void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-    std::fprintf(stderr, "kalandra-amorine: %s\n", amorine::NoDisplayText(platformAsked).c_str());
+    const std::string line =
+        amorine::PlatformFailureText(platformAsked, amorine::AvailablePlatforms(pluginPathAsked));
+    std::fprintf(stderr, "kalandra-amorine: %s\n", line.c_str());
     std::fflush(stderr);
     // Not exit(): the half-built application object must not be torn down.
     std::_Exit(1);
@@ -79,6 +85,7 @@ int main(int argc, char* argv[]) {
 
   platformAsked =
       line.platform.empty() ? qEnvironmentVariable("QT_QPA_PLATFORM").toStdString() : line.platform;
+  pluginPathAsked = line.platformPluginPath;
   qInstallMessageHandler(HoldStartMessage);
   QApplication app(argc, argv);
   ReleaseHeldMessages();
@@ -88,6 +95,10 @@ int main(int argc, char* argv[]) {
   // Named after the installed desktop entry, so task bars on Wayland find its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("id.tarvenko.kalandra_amorine"));
   amorine::InstallFontSubstitutions();
+  // Before any window: Qt's own texts (file dialog, buttons, edit menus) in Indonesian.
+  if (!amorine::InstallQtTexts()) {
+    qWarning("Qt's texts stay in English: their translation is missing");
+  }
   QApplication::setWindowIcon(QIcon(amorine::LoadPicture(QStringLiteral("app_icon"))));
 
   // The main window comes first and so is the one the program is known by; the credits dialog

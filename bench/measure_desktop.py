@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Measures the whole program against the reference window, side by side in one run, under Xvfb.
 
-The reference window (built from its own sources, outside this project) has the same size, heart
-mask and 25 ms title timer, plus text, two edit boxes and a date picker with a calendar.
+The reference window (bench/reference-window, a project of its own built apart from the program:
+see its README.md) has the same size, heart mask and 25 ms title timer, plus text, two edit boxes
+and a date picker with a calendar. By default its binary is BUILD_DIR/reference-window/
+reference_window, where its README builds it.
 
 Prints, for each program, the median over repeated runs, and the ratio program / reference of:
   start-up   wall time from launch until its window is mapped and visible (painted: under Xvfb
@@ -16,7 +18,7 @@ Start-ups alternate A B A B, and both programs sit idle over the same period, so
 busy with other work slows both alike.
 
 Figures only: nothing passes or fails.
-Usage: bench/measure_desktop.py BUILD_DIR REFERENCE_BINARY [--runs N] [--idle SECONDS]
+Usage: bench/measure_desktop.py BUILD_DIR [REFERENCE_BINARY] [--runs N] [--idle SECONDS]
        [--settle SECONDS] [--memory-runs N]
 """
 import argparse
@@ -77,7 +79,9 @@ def stop(proc):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_dir")
-    parser.add_argument("reference", help="the reference window's binary")
+    parser.add_argument("reference", nargs="?",
+                        help="the reference window's binary (default: "
+                             "BUILD_DIR/reference-window/reference_window)")
     parser.add_argument("--runs", type=int, default=12)
     parser.add_argument("--settle", type=float, default=3.0,
                         help="seconds after start-up at which memory is read")
@@ -88,6 +92,11 @@ def main():
     parser.add_argument("--runs-per", type=int, default=1000)
     args = parser.parse_args()
     run_memory = os.path.join(args.build_dir, "bench", "run_memory")
+    if args.reference is None:
+        args.reference = os.path.join(args.build_dir, "reference-window", "reference_window")
+        if not os.access(args.reference, os.X_OK):
+            sys.exit(f"missing {args.reference}: build the reference window as "
+                     "bench/reference-window/README.md says")
 
     programs = {
         "kalandra-amorine": os.path.join(args.build_dir, "app", "kalandra-amorine"),
@@ -151,7 +160,8 @@ def main():
 
     def paired(series):
         """Median of the ratios of runs made side by side: robust to the machine's drift."""
-        return med([a / b for a, b in zip(series[prog], series[base]) if b])
+        ratios = [a / b for a, b in zip(series[prog], series[base]) if b]
+        return med(ratios) if ratios else float("nan")  # a reference that used no time at all
 
     print(f"{'':18}{prog:>18}{base:>18}{'ratio':>8}{'paired':>8}")
     rows = [

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the program as a user would from a terminal, with and without a display: --help and
 # --version answer on standard output before any window system is touched, wrong arguments get
-# a short complaint and status 2, and a missing display gets one clear line and status 1, never
-# Qt's abort. Every case starts without DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
+# a short complaint and status 2, and a missing display or a window system plugin that is not
+# installed (named beside those that are) gets one clear line and status 1, never Qt's abort. Every case starts without DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
 set -uo pipefail
 program="$1"
 scratch="$(mktemp -d)"
@@ -10,6 +10,9 @@ trap 'rm -rf "$scratch"' EXIT
 failures=0
 
 no_display='^kalandra-amorine: no display found.*; run it in an X11 or Wayland session\.$'
+# The plugins Qt has here, in order, after a wrong name: at least the two that Qt Gui itself
+# brings (wayland comes in a package of its own).
+installed='([a-z0-9-]+, )*offscreen, ([a-z0-9-]+, )*xcb(, [a-z0-9-]+)*'
 # name | environment | arguments | status | stdout (regex) | stderr (regex) | stderr lines
 cases="
 help|                         |--help                 |0|^Usage: kalandra-amorine |^$|0
@@ -24,9 +27,12 @@ unknown_after_qt_option|      |-platform offscreen -x  |2|^$|^kalandra-amorine: 
 argument_not_taken|           |Budi                   |2|^$|^kalandra-amorine: unexpected argument 'Budi'$|2
 qt_option_without_value|      |-platform              |2|^$|^kalandra-amorine: option '-platform' needs a value$|2
 no_display|                   |                       |1|^$|$no_display|1
-unknown_platform|QT_QPA_PLATFORM=nonexistent|         |1|^$|^kalandra-amorine: no display found for the window system 'nonexistent'; run|1
-unknown_platform_option|      |-platform nonexistent  |1|^$|^kalandra-amorine: no display found for the window system 'nonexistent'; run|1
+unknown_platform|QT_QPA_PLATFORM=nonexistent|         |1|^$|^kalandra-amorine: the window system plugin 'nonexistent' is not available; available: $installed\.$|1
+unknown_platform_option|      |-platform bogus        |1|^$|^kalandra-amorine: the window system plugin 'bogus' is not available; available: $installed\.$|1
+unknown_platforms_with_arguments|QT_QPA_PLATFORM=bogus:x=1;nonexistent| |1|^$|^kalandra-amorine: the window system plugin 'bogus:x=1;nonexistent' is not available; available: $installed\.$|1
+unknown_platform_beside_empty_path||-platformpluginpath /nonexistent -platform bogus|1|^$|^kalandra-amorine: the window system plugin 'bogus' is not available; available: $installed\.$|1
 x_server_unreachable|DISPLAY=:4242 QT_QPA_PLATFORM=xcb| |1|^$|$no_display|1
+x_server_unreachable_named_in_capitals|DISPLAY=:4242 QT_QPA_PLATFORM=XCB:nograb| |1|^$|$no_display|1
 wayland_unreachable|WAYLAND_DISPLAY=nowhere-4242 QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=/tmp| |1|^$|$no_display|1
 wayland_session_without_compositor|WAYLAND_DISPLAY=nowhere-4242 XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=/tmp| |1|^$|$no_display|1
 "

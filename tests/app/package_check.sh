@@ -6,9 +6,12 @@
 #   the hand-written font list;
 # - the binary carries the distribution's hardening: full RELRO with BIND_NOW, PIE, the stack
 #   protector and _FORTIFY_SOURCE's checked functions;
-# - the manual page renders without warnings, and lintian finds no error in the package.
+# - the manual page renders without warnings, and lintian finds no error in the package;
+# - scripts/uninstall takes away the install tree, installed twice over, with every folder it
+#   made, and leaves the folders that were there before it (one empty, one holding another file).
 set -euo pipefail
 build_dir="$1"
+uninstall="$(dirname "$0")/../../scripts/uninstall"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "package check: $*"; exit 1; }
@@ -23,6 +26,10 @@ for size in "${icon_sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
 
+mkdir -p "$scratch/prefix/games" "$scratch/prefix/share/applications"
+touch "$scratch/prefix/share/applications/other.desktop"
+before="$(cd "$scratch/prefix" && find . | sort)"
+cmake --install "$build_dir" --prefix "$scratch/prefix" >/dev/null
 cmake --install "$build_dir" --prefix "$scratch/prefix" >/dev/null
 for f in "${expected[@]}"; do
   [ -f "$scratch/prefix/$f" ] || fail "install tree lacks $f"
@@ -41,6 +48,10 @@ man_text="$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$scratch/prefix/share/man/man6/k
 for option in $("$scratch/prefix/games/kalandra-amorine" --help | grep -Eo '^ +-[-a-zA-Z]+(, --[a-z]+)?' | tr -d ','); do
   grep -q -- "$option" <<<"$man_text" || fail "the manual page does not name $option"
 done
+
+"$uninstall" "$scratch/prefix" >/dev/null
+after="$(cd "$scratch/prefix" && find . | sort)"
+[ "$after" = "$before" ] || fail "removing the install tree left: $(comm -13 <(echo "$before") <(echo "$after") | tr '\n' ' ')"
 
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$scratch/deb" >/dev/null
 deb="$(ls "$scratch"/deb/kalandra-amorine_*.deb)"

@@ -4,11 +4,13 @@
 #include <QApplication>
 
 #include "fonts.h"
+#include "qt_texts.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   amorine::InstallFontSubstitutions();
+  amorine::InstallQtTexts();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
