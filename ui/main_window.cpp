@@ -171,8 +171,7 @@ void TUtama::CreateScreenParts() {
   parts_.inputs->Attach(*parts_.match, *parts_.personality);
   parts_.screenSwitch->Attach(*parts_.match, *parts_.personality, *parts_.about);
   // Every action from the keyboard, and keeping a result as a picture or a report as text.
-  new KeyboardActions(this, services_,
-                      [this] { return state_.MatchAnimating || state_.ReportAnimating; });
+  new KeyboardActions(this, services_, [this] { return RunActive(); });
   new ShareActions(this, services_, *parts_.match, *parts_.personality);
 }
 

@@ -61,6 +61,12 @@ class TUtama : public QWidget {
   // The timer's handler, one tick; public so that tests can tick by hand.
   void Timer1Timer();
 
+  // The screen on display.
+  amorine::ScreenMode CurrentScreen() const { return state_.ScreenMode; }
+  // Whether a run animates (the match count-up or the report progress); the window takes no input
+  // meanwhile.
+  bool RunActive() const { return state_.MatchAnimating || state_.ReportAnimating; }
+
   // The finished result or report on display, as its screen recorded it; none otherwise.
   std::optional<amorine::MatchCard> MatchOnDisplay() const;
   std::optional<amorine::ReportCopy> ReportOnDisplay() const;
