@@ -22,11 +22,6 @@ bool IsControl(QChar c) {
   return c.category() == QChar::Other_Control;
 }
 
-bool UnsafeInName(QChar c) {
-  static const QString kUnsafe = QStringLiteral("/\\:*?\"<>|");
-  return IsControl(c) || c.category() == QChar::Other_Format || kUnsafe.contains(c);
-}
-
 // Where a save really writes: a symbolic link is followed to the file it names, as the save does.
 QFileInfo SaveTarget(const QString& path) {
   QFileInfo target(path);
@@ -79,27 +74,6 @@ QString UnusablePath(const QString& path) {
 }
 
 }  // namespace
-
-QString FileNamePart(const QString& text) {
-  QString kept;
-  kept.reserve(text.size());
-  for (const QChar c : text) {
-    if (c.isSpace()) {
-      if (!kept.isEmpty() && !kept.endsWith(QLatin1Char(' '))) kept.append(QLatin1Char(' '));
-    } else if (!UnsafeInName(c)) {
-      kept.append(c);
-    }
-  }
-  // A leading dot hides a file; a trailing dot or blank is dropped by some systems.
-  while (!kept.isEmpty() &&
-         (kept.front() == QLatin1Char('.') || kept.front() == QLatin1Char(' '))) {
-    kept.remove(0, 1);
-  }
-  while (!kept.isEmpty() && (kept.back() == QLatin1Char('.') || kept.back() == QLatin1Char(' '))) {
-    kept.chop(1);
-  }
-  return kept;
-}
 
 QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
   if (QString unusable = UnusablePath(path); !unusable.isEmpty()) return unusable;

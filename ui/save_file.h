@@ -11,11 +11,6 @@ class QScreen;
 
 namespace amorine {
 
-// `text` with everything left out that is unsafe in a file name on common systems (path
-// separators, wildcards, quotes, control characters), blanks folded to one, and no dot or blank
-// at either end. May be empty.
-QString FileNamePart(const QString& text);
-
 // Writes through `write` into a temporary file beside `path` (or beside the file a link at `path`
 // names) and puts it in place only when all went well, so a failure leaves no partial file. Only a
 // regular file is replaced, and none that is read-only, whoever runs the program. Returns an empty

@@ -6,16 +6,13 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -24,6 +21,7 @@
 
 #include "match_indicator.h"
 #include "personality_analyzer.h"
+#include "save_dialog.h"
 #include "save_file.h"
 #include "texts.h"
 #include "window_services.h"
@@ -42,39 +40,6 @@ QMenu { background: #fdace4; border: 1px solid #7a0f58; padding: 2px; }
 QMenu::item { color: black; padding: 4px 18px 4px 12px; }
 QMenu::item:selected { background: #fe81e8; color: black; }
 )";
-
-// Where a save starts: the user's folder of that kind if there is one, else the home folder.
-// Nothing is created on the way.
-QString StartFolder(QStandardPaths::StandardLocation location) {
-  const QString folder = QStandardPaths::writableLocation(location);
-  return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
-}
-
-QString JoinNameParts(const QStringList& parts) {
-  QStringList kept;
-  for (const QString& part : parts) {
-    const QString safe = FileNamePart(part);
-    if (!safe.isEmpty()) kept << safe;
-  }
-  return kept.join(QLatin1Char('-'));
-}
-
-QString AskWithFileDialog(QWidget* parent, const SaveQuestion& question) {
-  // Qt's own dialog keeps its history in a settings file when it closes; this program writes
-  // nothing the user did not save, so those settings go nowhere.
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
-  QFileDialog dialog(parent, question.caption);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(question.filter);
-  dialog.setDefaultSuffix(question.suffix);
-  dialog.setDirectory(QFileInfo(question.suggestedPath).absolutePath());
-  dialog.selectFile(QFileInfo(question.suggestedPath).fileName());
-  if (dialog.exec() != QDialog::Accepted) return QString();
-  const QStringList chosen = dialog.selectedFiles();
-  return chosen.isEmpty() ? QString() : chosen.front();
-}
 
 // Only a control on display counts: one hidden with the focus may still hold a selection.
 bool HasSelection(QWidget* widget) {
@@ -149,11 +114,6 @@ void ShareActions::CopyMatchCard(const MatchCard& card) {
 }
 
 void ShareActions::SaveMatchCard(const MatchCard& card) {
-  const QString name =
-      JoinNameParts({card.man.nickName, card.woman.nickName, card.date.toString(Qt::ISODate)});
-  const SaveQuestion question{
-      kSaveCard, QDir(StartFolder(QStandardPaths::PicturesLocation)).filePath(name + ".png"),
-      QStringLiteral("Gambar PNG (*.png)"), QStringLiteral("png")};
   // Encoded in memory first: the PNG encoder, when its file fails under it (a full disk), leaks
   // what it was encoding.
   QByteArray png;
@@ -162,7 +122,7 @@ void ShareActions::SaveMatchCard(const MatchCard& card) {
       !DrawMatchCard(card, CardScale()).save(&buffer, "PNG")) {
     png.clear();
   }
-  SaveTo(question,
+  SaveTo(CardSaveQuestion(card),
          [&png](QIODevice& file) { return !png.isEmpty() && file.write(png) == png.size(); });
 }
 
@@ -171,13 +131,9 @@ void ShareActions::CopyReport(const ReportCopy& report) {
 }
 
 void ShareActions::SaveReport(const ReportCopy& report) {
-  const QString name = JoinNameParts(
-      {QStringLiteral("Kepribadian"), report.nickName, report.date.toString(Qt::ISODate)});
-  const SaveQuestion question{
-      kSaveReport, QDir(StartFolder(QStandardPaths::DocumentsLocation)).filePath(name + ".txt"),
-      QStringLiteral("Teks (*.txt)"), QStringLiteral("txt")};
   const QByteArray bytes = PersonalityReportText(report).toUtf8();
-  SaveTo(question, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+  SaveTo(ReportSaveQuestion(report),
+         [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
 void ShareActions::SaveTo(const SaveQuestion& question,

@@ -11,6 +11,7 @@
 
 #include "result_card.h"
 #include "results.h"
+#include "save_dialog.h"
 
 class QAction;
 class QMenu;
@@ -21,14 +22,6 @@ namespace amorine {
 class MatchIndicator;
 class PersonalityAnalyzer;
 struct WindowServices;
-
-// What the save dialog is asked.
-struct SaveQuestion {
-  QString caption;
-  QString suggestedPath;  // folder and default name
-  QString filter;         // such as "Gambar PNG (*.png)"
-  QString suffix;         // added when the user types a name without one
-};
 
 class ShareActions : public QObject {
   Q_OBJECT

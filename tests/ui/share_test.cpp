@@ -69,27 +69,6 @@ TEST(ResultCard, BarsAreFilledByTheirScoresAtEveryScale) {
   }
 }
 
-TEST(FileNames, UnsafeCharactersAreLeftOut) {
-  struct Row {
-    const char* name;
-    QString text;
-    QString expected;
-  };
-  const std::vector<Row> rows{
-      {"plain", QStringLiteral("Budi"), QStringLiteral("Budi")},
-      {"separators and wildcards", QStringLiteral("a/b\\c:d*e?f\"g<h>i|j"),
-       QStringLiteral("abcdefghij")},
-      {"blanks folded and trimmed", QStringLiteral("  Sri \t  Rahayu "),
-       QStringLiteral("Sri Rahayu")},
-      {"no hidden file", QStringLiteral("..rahasia."), QStringLiteral("rahasia")},
-      {"Western letters kept", QStringLiteral("Renée"), QStringLiteral("Renée")},
-      {"nothing left", QStringLiteral("???"), QString()},
-  };
-  for (const Row& row : rows) {
-    EXPECT_EQ(amorine::FileNamePart(row.text), row.expected) << row.name;
-  }
-}
-
 class ShareTest : public ResultTest {
  protected:
   QString Text(const char* name) { return Find<QLabel>(name)->text(); }
