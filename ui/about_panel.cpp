@@ -11,8 +11,8 @@ namespace amorine {
 AboutPanel::AboutPanel(QWidget& window, const WindowServices& services)
     : window_(window),
       services_(services),
-      ui_{Bind<TextLabel>(window, "lblKhusus"), Bind<TextLabel>(window, "lblKalandra"),
-          Bind<TextLabel>(window, "lblPellum"), Bind<TextPane>(window, "txtAbout")} {
+      ui_{AMORINE_BIND(window, TextLabel, lblKhusus), AMORINE_BIND(window, TextLabel, lblKalandra),
+          AMORINE_BIND(window, TextLabel, lblPellum), AMORINE_BIND(window, TextPane, txtAbout)} {
   FillAboutTexts();
 }
 

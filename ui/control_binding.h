@@ -14,3 +14,8 @@ Widget* Bind(const QWidget& window, const char* name) {
 }
 
 }  // namespace amorine
+
+// A designated initialiser of a part's control struct: the member and the window's control share
+// one name, so a control bound to the wrong member cannot be written, and members out of order do
+// not compile.
+#define AMORINE_BIND(window, Widget, name) .name = ::amorine::Bind<Widget>(window, #name)

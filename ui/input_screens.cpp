@@ -60,8 +60,8 @@ bool FocusWatcher::eventFilter(QObject* watched, QEvent* event) {
 InputScreens::InputScreens(QWidget& window, const WindowServices& services)
     : window_(window),
       services_(services),
-      ui_{Bind<QPushButton>(window, "btnCadangan"), Bind<TextLabel>(window, "lblClear"),
-          Bind<Bevel>(window, "bvlClear")},
+      ui_{AMORINE_BIND(window, QPushButton, btnCadangan), AMORINE_BIND(window, TextLabel, lblClear),
+          AMORINE_BIND(window, Bevel, bvlClear)},
       lblClearRest_(ui_.lblClear->pos()) {
   MouseHandlers& clear = ui_.lblClear->Handlers();
   clear.down = [this](const MouseArgs& args) { lblClearMouseDown(args); };

@@ -11,7 +11,7 @@
 namespace amorine {
 
 WiseWords::WiseWords(const QWidget& window, MainWindowState& state)
-    : state_(state), ui_{Bind<TextLabel>(window, "lblWise")} {}
+    : state_(state), ui_{AMORINE_BIND(window, TextLabel, lblWise)} {}
 
 void WiseWords::ShowFirstSaying() {
   SeedRandom();
