@@ -40,7 +40,7 @@ QJsonObject PersonObject(const HistoryPerson& person) {
 QJsonObject EntryObject(const HistoryEntry& entry) {
   QJsonObject object{
       {QStringLiteral("id"), entry.id},
-      {QStringLiteral("when"), entry.when.toString(Qt::ISODate)},
+      {QStringLiteral("when"), entry.when.toString(Qt::ISODateWithMs)},
   };
   if (const MatchRun* match = entry.Match()) {
     QJsonArray aspects;
