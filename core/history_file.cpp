@@ -1,0 +1,455 @@
+#include "history_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringEncoder>
+#include <QUuid>
+#include <optional>
+#include <utility>
+
+namespace amorine {
+namespace {
+
+const QString kFileName = QStringLiteral("riwayat.json");
+const QString kFormat = QStringLiteral("kalandra-amorine-riwayat");
+constexpr int kMostIdLength = 64;
+// Long enough for another copy to finish its write, short enough not to be noticed.
+constexpr int kLockWaitMs = 2000;
+
+QString DateText(const QDate& date) {
+  return date.toString(Qt::ISODate);
+}
+
+QJsonObject PersonObject(const HistoryPerson& person) {
+  return QJsonObject{
+      {QStringLiteral("fullName"), person.fullName},
+      {QStringLiteral("nickName"), person.nickName},
+      {QStringLiteral("birthDate"), DateText(person.birthDate)},
+      {QStringLiteral("sign"), person.signCaption},
+  };
+}
+
+QJsonObject EntryObject(const HistoryEntry& entry) {
+  QJsonObject object{
+      {QStringLiteral("id"), entry.id},
+      {QStringLiteral("when"), entry.when.toString(Qt::ISODateWithMs)},
+  };
+  if (const MatchRun* match = entry.Match()) {
+    QJsonArray aspects;
+    for (const std::int64_t aspect : match->aspects) aspects.append(static_cast<qint64>(aspect));
+    object.insert(QStringLiteral("kind"), QStringLiteral("match"));
+    object.insert(QStringLiteral("man"), PersonObject(match->man));
+    object.insert(QStringLiteral("woman"), PersonObject(match->woman));
+    object.insert(QStringLiteral("percent"), match->percent);
+    object.insert(QStringLiteral("aspects"), aspects);
+  } else {
+    const ReportRun& report = *entry.Report();
+    object.insert(QStringLiteral("kind"), QStringLiteral("report"));
+    object.insert(QStringLiteral("person"), PersonObject(report.person));
+    object.insert(QStringLiteral("boy"), report.isBoy);
+  }
+  return object;
+}
+
+bool InRange(const QDate& date) {
+  return date.isValid() && date >= kFirstHistoryDate && date <= kLastHistoryDate;
+}
+
+// Text a box of this program could have held: no control characters, every character one the
+// Western character set of the names has, and within the box's length.
+std::optional<QString> Text(const QJsonValue& value, int least, int most) {
+  if (!value.isString()) return std::nullopt;
+  QString text = value.toString();
+  if (text.size() < least || text.size() > most) return std::nullopt;
+  for (const QChar c : text) {
+    if (c.category() == QChar::Other_Control) return std::nullopt;
+  }
+  QStringEncoder western("windows-1252");
+  if (western.isValid()) {
+    // The encoding happens when the result is taken, not at the call.
+    const QByteArray bytes = western.encode(text);
+    if (western.hasError()) return std::nullopt;
+  }
+  return text;
+}
+
+std::optional<QDate> DateOf(const QJsonValue& value) {
+  if (!value.isString()) return std::nullopt;
+  const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
+  if (!InRange(date)) return std::nullopt;
+  return date;
+}
+
+std::optional<HistoryPerson> PersonOf(const QJsonValue& value, int mostNickName) {
+  if (!value.isObject()) return std::nullopt;
+  const QJsonObject object = value.toObject();
+  const auto fullName =
+      Text(object.value(QStringLiteral("fullName")), kLeastNameLength, kMostFullNameLength);
+  const auto nickName =
+      Text(object.value(QStringLiteral("nickName")), kLeastNameLength, mostNickName);
+  const auto birthDate = DateOf(object.value(QStringLiteral("birthDate")));
+  const auto sign = Text(object.value(QStringLiteral("sign")), 1, kMostSignCaptionLength);
+  if (!fullName || !nickName || !birthDate || !sign) return std::nullopt;
+  return HistoryPerson{*fullName, *nickName, *birthDate, *sign};
+}
+
+std::optional<HistoryEntry> EntryOf(const QJsonValue& value) {
+  if (!value.isObject()) return std::nullopt;
+  const QJsonObject object = value.toObject();
+  HistoryEntry entry;
+  const auto id = Text(object.value(QStringLiteral("id")), 1, kMostIdLength);
+  const QJsonValue when = object.value(QStringLiteral("when"));
+  if (!id || !when.isString()) return std::nullopt;
+  entry.id = *id;
+  entry.when = QDateTime::fromString(when.toString(), Qt::ISODate);
+  if (!entry.when.isValid() || !InRange(entry.when.date())) return std::nullopt;
+
+  const QString kind = object.value(QStringLiteral("kind")).toString();
+  if (kind == QLatin1String("match")) {
+    MatchRun match;
+    const auto man = PersonOf(object.value(QStringLiteral("man")), kMostMatchNickNameLength);
+    const auto woman = PersonOf(object.value(QStringLiteral("woman")), kMostMatchNickNameLength);
+    const QJsonValue percent = object.value(QStringLiteral("percent"));
+    const QJsonArray aspects = object.value(QStringLiteral("aspects")).toArray();
+    if (!man || !woman || !PercentTenths(percent.toString()) ||
+        aspects.size() != static_cast<qsizetype>(match.aspects.size())) {
+      return std::nullopt;
+    }
+    for (std::size_t n = 0; n < match.aspects.size(); ++n) {
+      const QJsonValue aspect = aspects.at(static_cast<qsizetype>(n));
+      const double score = aspect.toDouble(-1);
+      if (!aspect.isDouble() || score < 0 || score > 1000 ||
+          score != static_cast<double>(static_cast<std::int64_t>(score))) {
+        return std::nullopt;
+      }
+      match.aspects[n] = static_cast<std::int64_t>(score);
+    }
+    match.man = *man;
+    match.woman = *woman;
+    match.percent = percent.toString();
+    entry.run = std::move(match);
+    return entry;
+  }
+  if (kind == QLatin1String("report")) {
+    const auto person = PersonOf(object.value(QStringLiteral("person")), kMostReportNickNameLength);
+    const QJsonValue boy = object.value(QStringLiteral("boy"));
+    if (!person || !boy.isBool()) return std::nullopt;
+    entry.run = ReportRun{*person, boy.toBool()};
+    return entry;
+  }
+  return std::nullopt;
+}
+
+QString AsideSentence(const QString& asideName) {
+  if (asideName.isEmpty()) {
+    return QStringLiteral(
+        "Berkas aslinya tidak dapat dipindahkan, jadi dibiarkan apa adanya, dan riwayat hanya "
+        "disimpan selama program berjalan.");
+  }
+  return QStringLiteral("Berkas aslinya disimpan sebagai \"%1\" di folder yang sama.")
+      .arg(asideName);
+}
+
+}  // namespace
+
+QString HistoryFilePath() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') +
+         kFileName;
+}
+
+QByteArray HistoryFileBytes(const std::vector<HistoryEntry>& entries, const QString& fileId) {
+  QJsonArray list;
+  for (const HistoryEntry& entry : entries) list.append(EntryObject(entry));
+  const QJsonObject root{
+      {QStringLiteral("format"), kFormat},
+      {QStringLiteral("version"), kHistoryFileVersion},
+      {QStringLiteral("file"), fileId},
+      {QStringLiteral("entries"), list},
+  };
+  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+HistoryFileContent ReadHistoryBytes(const QByteArray& bytes) {
+  using enum HistoryFileContent::Problem;
+  HistoryFileContent content;
+  if (bytes.size() > kHistoryFileMostBytes) {
+    content.problem = TooLarge;
+    content.dropped = -1;
+    return content;
+  }
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+  if (error.error != QJsonParseError::NoError) {
+    content.problem = NotJson;
+    content.dropped = -1;
+    return content;
+  }
+  const QJsonObject root = document.object();
+  const QJsonValue version = root.value(QStringLiteral("version"));
+  const QJsonValue entries = root.value(QStringLiteral("entries"));
+  if (!document.isObject() || root.value(QStringLiteral("format")).toString() != kFormat ||
+      !version.isDouble() || version.toDouble() < 1 || !entries.isArray()) {
+    content.problem = NotHistory;
+    content.dropped = -1;
+    return content;
+  }
+  content.version = version.toInt();
+  content.fileId = root.value(QStringLiteral("file")).toString();
+
+  History kept;
+  const QJsonArray list = entries.toArray();
+  for (const QJsonValue& value : list) {
+    if (std::optional<HistoryEntry> entry = EntryOf(value)) kept.Add(std::move(*entry));
+  }
+  // Whatever Add left out (a repeated id, the same run twice a day, more than the limit) counts
+  // as dropped too: this program never writes such a file.
+  content.entries = kept.Entries();
+  content.dropped = static_cast<int>(list.size()) - static_cast<int>(content.entries.size());
+  if (version.toDouble() > kHistoryFileVersion) {
+    content.problem = Newer;
+  } else if (content.dropped > 0) {
+    content.problem = BadEntries;
+  }
+  return content;
+}
+
+QString HistoryProblemMessage(const HistoryFileContent& content, const QString& asideName) {
+  using enum HistoryFileContent::Problem;
+  const QString aside = AsideSentence(asideName);
+  const int kept = static_cast<int>(content.entries.size());
+  switch (content.problem) {
+    case None:
+      return QString();
+    case TooLarge:
+      return QStringLiteral(
+                 "Berkas riwayat lebih besar dari 1 MiB, jadi tidak dibaca. Semua entrinya "
+                 "dibuang. ") +
+             aside;
+    case NotJson:
+      return QStringLiteral("Berkas riwayat rusak: isinya bukan JSON. Semua entrinya dibuang. ") +
+             aside;
+    case NotHistory:
+      return QStringLiteral(
+                 "Berkas riwayat rusak: isinya bukan riwayat Kalandra Amorine. Semua entrinya "
+                 "dibuang. ") +
+             aside;
+    case Newer:
+      return QStringLiteral(
+                 "Berkas riwayat dibuat oleh versi program yang lebih baru. %1 entri dapat "
+                 "dibaca dan tetap ada; %2 entri dibuang. ")
+                 .arg(kept)
+                 .arg(content.dropped) +
+             aside;
+    case BadEntries:
+      return QStringLiteral(
+                 "Berkas riwayat berisi %1 entri yang tidak sah (misalnya tanggal di luar "
+                 "jangkauan, nama terlalu panjang atau karakter kendali). Entri itu dibuang; "
+                 "%2 entri lainnya tetap ada. ")
+                 .arg(content.dropped)
+                 .arg(kept) +
+             aside;
+  }
+  return QString();
+}
+
+QString HistoryFolderMessage(const QString& path) {
+  return QStringLiteral(
+             "Riwayat tidak dapat dibaca atau disimpan di \"%1\". Riwayat tetap ada selama "
+             "program berjalan, tetapi tidak tersimpan di komputer ini.")
+      .arg(QDir::toNativeSeparators(path));
+}
+
+HistoryStore::HistoryStore(QString path) : path_(std::move(path)) {}
+
+bool HistoryStore::Keeping() const {
+  return QFileInfo::exists(path_);
+}
+
+void HistoryStore::Load() {
+  Sync(false);
+}
+
+QString HistoryStore::Record(const MatchRun& match, const QDateTime& when) {
+  QString id = history_.Record(match, when);
+  Sync(false);
+  return id;
+}
+
+QString HistoryStore::Record(const ReportRun& report, const QDateTime& when) {
+  QString id = history_.Record(report, when);
+  Sync(false);
+  return id;
+}
+
+void HistoryStore::Remove(const QString& id) {
+  if (history_.Remove(id)) Sync(false);
+}
+
+void HistoryStore::Clear() {
+  history_.Clear();
+  Sync(false);
+}
+
+bool HistoryStore::SetKeeping(bool on) {
+  bool done = true;
+  if (on) {
+    done = SyncUnderLock(true);
+  } else if (Keeping()) {
+    // Under the lock, so that a write of another copy cannot bring the file back just after.
+    QLockFile lock(path_ + QStringLiteral(".lock"));
+    (void)lock.tryLock(kLockWaitMs);
+    done = QFile::remove(path_);
+    if (done) {
+      Forget();
+      blocked_ = false;
+    } else {
+      TellFolderProblem();
+    }
+  }
+  TellPending();
+  return done;
+}
+
+bool HistoryStore::Sync(bool creating) {
+  const bool done = SyncUnderLock(creating);
+  TellPending();
+  return done;
+}
+
+// Reads the file, merges it with the history and writes the result back where they differ.
+// Without `creating`, nothing at all happens while there is no file: keeping is off.
+bool HistoryStore::SyncUnderLock(bool creating) {
+  if (blocked_) return false;
+  if (!creating && !Keeping()) {
+    Forget();
+    return false;
+  }
+  if (!PrepareFolder()) return false;
+  QLockFile lock(path_ + QStringLiteral(".lock"));
+  // Without the lock (a folder that cannot be written) the file can still be read.
+  const bool locked = lock.tryLock(kLockWaitMs);
+  if (!locked && creating) {
+    TellFolderProblem();
+    return false;
+  }
+  // Again under the lock: another copy may have switched keeping off meanwhile.
+  const bool exists = Keeping();
+  if (!creating && !exists) {
+    Forget();
+    return false;
+  }
+
+  bool write = creating;
+  if (exists) {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) {
+      blocked_ = true;
+      TellFolderProblem();
+      return false;
+    }
+    HistoryFileContent content = ReadHistoryBytes(file.read(kHistoryFileMostBytes + 1));
+    file.close();
+    if (content.problem != HistoryFileContent::Problem::None) {
+      const QString aside = locked ? SetAside() : QString();
+      pending_.append(HistoryProblemMessage(content, aside));
+      if (aside.isEmpty()) {
+        blocked_ = true;
+        return false;
+      }
+      content.fileId.clear();  // a new file takes its place
+      write = true;
+    }
+    if (content.fileId.isEmpty() || content.fileId != fileId_) {
+      // Not the file this copy last saw: none of its absences is a removal here.
+      synced_.clear();
+      fileId_ = content.fileId;
+    }
+    history_.MergeFile(content.entries, synced_);
+    QStringList onFile;
+    synced_.clear();
+    for (const HistoryEntry& entry : content.entries) {
+      onFile.append(entry.id);
+      synced_.insert(entry.id);
+    }
+    QStringList merged;
+    for (const HistoryEntry& entry : history_.Entries()) merged.append(entry.id);
+    write = write || fileId_.isEmpty() || onFile != merged;
+  }
+  if (!write) return true;
+  if (fileId_.isEmpty()) fileId_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  if (!locked || !Write()) {
+    TellFolderProblem();
+    return false;
+  }
+  synced_.clear();
+  for (const HistoryEntry& entry : history_.Entries()) synced_.insert(entry.id);
+  return true;
+}
+
+void HistoryStore::Forget() {
+  synced_.clear();
+  fileId_.clear();
+}
+
+bool HistoryStore::PrepareFolder() {
+  const QString folder = QFileInfo(path_).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    TellFolderProblem();
+    return false;
+  }
+  // Only the user may list what is kept there.
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return true;
+}
+
+// Moves the file out of the way under a name not taken yet; empty when that fails.
+QString HistoryStore::SetAside() {
+  const QFileInfo info(path_);
+  const QString stem = info.completeBaseName() + QStringLiteral("-disisihkan-") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  for (int n = 1; n < 1000; ++n) {
+    const QString name =
+        stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".json");
+    const QString target = info.dir().filePath(name);
+    if (QFileInfo::exists(target)) continue;
+    // rename() never replaces an existing file.
+    if (QFile::rename(path_, target)) return name;
+    if (!QFileInfo::exists(target)) return QString();
+  }
+  return QString();
+}
+
+bool HistoryStore::Write() {
+  QSaveFile file(path_);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  const QByteArray bytes = HistoryFileBytes(history_.Entries(), fileId_);
+  if (file.write(bytes) != bytes.size() || !file.commit()) {
+    file.cancelWriting();
+    return false;
+  }
+  return true;
+}
+
+void HistoryStore::TellFolderProblem() {
+  if (folderTold_) return;
+  folderTold_ = true;
+  pending_.append(HistoryFolderMessage(path_));
+}
+
+// After the lock is released: a message box waits for the user, another copy should not.
+void HistoryStore::TellPending() {
+  const QStringList messages = std::exchange(pending_, {});
+  if (!ShowMessage) return;
+  for (const QString& text : messages) ShowMessage(text);
+}
+
+}  // namespace amorine

@@ -1,0 +1,125 @@
+#pragma once
+
+// The history kept on disk, only while the user asks for it: versioned JSON in the program's
+// data folder (QStandardPaths::AppDataLocation, under XDG_DATA_HOME), the file mode 0600 and its
+// folder 0700.
+//
+// Whether the history is kept is the file's existence, nothing else: switching keeping on
+// writes the file, switching it off deletes it, and a program that starts finds the setting
+// where it finds the history. So there is no second file to write, nothing is left behind when
+// keeping is off, and two copies of the program running at once agree on it without talking:
+// when one switches keeping off, the other sees the file gone and writes nothing either.
+
+#include <QByteArray>
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "history.h"
+
+namespace amorine {
+
+inline constexpr int kHistoryFileVersion = 1;
+inline constexpr std::int64_t kHistoryFileMostBytes = 1024 * 1024;
+
+// What an entry may hold; anything else is impossible and is dropped on reading. The name
+// lengths are the name boxes' most characters and the dates the date pickers' range.
+inline constexpr int kLeastNameLength = 3;  // shorter names are refused before a run
+inline constexpr int kMostFullNameLength = 40;
+inline constexpr int kMostMatchNickNameLength = 15;
+inline constexpr int kMostReportNickNameLength = 40;
+inline constexpr int kMostSignCaptionLength = 40;
+inline const QDate kFirstHistoryDate{100, 1, 1};
+inline const QDate kLastHistoryDate{9999, 12, 31};
+
+// riwayat.json in the program's data folder.
+QString HistoryFilePath();
+
+// The file's bytes for these entries. `fileId` tells one file from a later one written in its
+// place (after keeping was switched off and on again, say).
+QByteArray HistoryFileBytes(const std::vector<HistoryEntry>& entries, const QString& fileId);
+
+// What reading a file's bytes found.
+struct HistoryFileContent {
+  enum class Problem {
+    None,
+    TooLarge,    // more than kHistoryFileMostBytes: not read at all
+    NotJson,     // not JSON at all
+    NotHistory,  // JSON, but not a history file
+    Newer,       // written by a newer version; the entries this version understands are read
+    BadEntries,  // some entries hold impossible values
+  };
+  Problem problem = Problem::None;
+  std::vector<HistoryEntry> entries;  // the readable ones, newest first
+  int dropped = 0;                    // entries left out; -1 when the whole file is
+  int version = 0;
+  QString fileId;
+};
+
+HistoryFileContent ReadHistoryBytes(const QByteArray& bytes);
+
+// The one message for a file with a problem: what happened, how many entries were dropped, and
+// where the original was put (`asideName`), or, with no name, that it could not be moved and is
+// left as it is. Empty for a file without a problem.
+QString HistoryProblemMessage(const HistoryFileContent& content, const QString& asideName);
+
+// The message for a data folder or file that cannot be read or written.
+QString HistoryFolderMessage(const QString& path);
+
+// The history with its file: every change goes to the file at once while keeping is on. Reading
+// and writing merge with what another copy of the program may have written meanwhile (see
+// History::MergeFile), under a lock file beside the history. Problems are told through
+// ShowMessage: a bad file once when it is found (and set aside under a new name, never
+// overwritten or deleted), a folder that cannot be read or written the first time only. The
+// history stays in memory whatever the disk does.
+class HistoryStore {
+ public:
+  explicit HistoryStore(QString path = HistoryFilePath());
+
+  // Receives every message, in Indonesian; nothing is shown while it is empty.
+  std::function<void(const QString& text)> ShowMessage;
+
+  const History& Content() const { return history_; }
+  const QString& Path() const { return path_; }
+
+  // Whether the history is kept on disk: whether its file exists.
+  bool Keeping() const;
+
+  // Reads the file, if there is one, into the history. Cheap (at most 1 MiB of JSON), but it
+  // touches the disk: call it once the window has been painted.
+  void Load();
+
+  // Each of these changes the history and, while keeping is on, the file.
+  QString Record(const MatchRun& match, const QDateTime& when);
+  QString Record(const ReportRun& report, const QDateTime& when);
+  void Remove(const QString& id);
+  void Clear();
+
+  // Switching on writes the file (merged with one another copy may have written); switching
+  // off deletes it at once. Returns whether keeping is now as asked.
+  bool SetKeeping(bool on);
+
+ private:
+  bool Sync(bool creating);
+  bool SyncUnderLock(bool creating);
+  void Forget();
+  bool PrepareFolder();
+  QString SetAside();
+  bool Write();
+  void TellFolderProblem();
+  void TellPending();
+
+  QString path_;
+  History history_;
+  QSet<QString> synced_;  // ids the file held when this copy last read or wrote it
+  QString fileId_;        // the file those ids belong to
+  bool folderTold_ = false;
+  bool blocked_ = false;  // a file that could not be read or set aside is left alone
+  QStringList pending_;   // messages to tell once the lock is released
+};
+
+}  // namespace amorine

@@ -1,0 +1,535 @@
+#include "history_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "history_test_runs.h"
+
+namespace amorine {
+namespace {
+
+const QDateTime kRunTime(QDate(2024, 2, 29), QTime(20, 15, 42));
+
+const HistoryPerson kRudi =
+    Person("Rudi", "Rudi Hartono", QDate(1990, 8, 17), QStringLiteral("Leo Boy"));
+const HistoryPerson kSinta =
+    Person("Sinta", "Sinta Dewi", QDate(1992, 5, 3), QStringLiteral("Taurus Girl"));
+
+// A data folder of its own for every test: XDG_DATA_HOME in a temporary folder.
+class HistoryFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    savedDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    QCoreApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
+  }
+
+  void TearDown() override {
+    if (savedDataHome.isNull()) {
+      qunsetenv("XDG_DATA_HOME");
+    } else {
+      qputenv("XDG_DATA_HOME", savedDataHome);
+    }
+  }
+
+  // A store as one running copy of the program holds it; its messages are collected.
+  std::unique_ptr<HistoryStore> Copy() {
+    auto store = std::make_unique<HistoryStore>();
+    store->ShowMessage = [this](const QString& text) { messages.append(text); };
+    return store;
+  }
+
+  QString Folder() const { return home.path() + QStringLiteral("/kalandra-amorine"); }
+  QString FilePath() const { return Folder() + QStringLiteral("/riwayat.json"); }
+
+  // Every file and folder under the data home, relative to it.
+  QStringList Everything() const {
+    QStringList found;
+    QDirIterator it(home.path(),
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) found.append(QDir(home.path()).relativeFilePath(it.next()));
+    found.sort();
+    return found;
+  }
+
+  // The files set aside in the data folder.
+  QStringList Aside() const {
+    return QDir(Folder()).entryList({QStringLiteral("riwayat-disisihkan-*.json")}, QDir::Files,
+                                    QDir::Name);
+  }
+
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  void WriteFile(const QByteArray& bytes) const {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    QFile file(FilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+
+  static unsigned Mode(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode & 07777u;
+  }
+
+  QTemporaryDir home;
+  QByteArray savedDataHome;
+  QStringList messages;
+};
+
+TEST_F(HistoryFileTest, LivesInTheProgramsDataFolderUnderXdgDataHome) {
+  EXPECT_EQ(HistoryFilePath(), FilePath());
+  EXPECT_EQ(HistoryStore().Path(), FilePath());
+}
+
+void ExpectSamePerson(const HistoryPerson& read, const HistoryPerson& written) {
+  EXPECT_EQ(read.fullName, written.fullName);
+  EXPECT_EQ(read.nickName, written.nickName);
+  EXPECT_EQ(read.birthDate, written.birthDate);
+  EXPECT_EQ(read.signCaption, written.signCaption);
+}
+
+TEST_F(HistoryFileTest, RoundTripKeepsEverythingOfEachEntry) {
+  const MatchRun match{
+      Person("Émil", "Émil Varo", QDate(100, 1, 1), QStringLiteral("Capricorn Boy")),
+      Person("Anna", "Anna Maria", QDate(9999, 12, 31), QStringLiteral("Capricorn Girl")),
+      QStringLiteral("107.4"),
+      {1000, 949, 944, 0, 952, 832, 960, 930, 1}};
+  const ReportRun report{
+      Person("Sinta", "Sinta Dewi Kusumawardhani", QDate(1992, 5, 3), "Taurus Girl"), false};
+  auto first = Copy();
+  ASSERT_TRUE(first->SetKeeping(true));
+  first->Record(match, kRunTime);
+  first->Record(report, kRunTime.addSecs(61));
+
+  auto next = Copy();
+  EXPECT_TRUE(next->Keeping());
+  next->Load();
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  ASSERT_EQ(Ids(next->Content()), Ids(first->Content()));
+  const HistoryEntry& readReport = next->Content().Entries()[0];
+  const HistoryEntry& readMatch = next->Content().Entries()[1];
+  EXPECT_EQ(readReport.when, kRunTime.addSecs(61));
+  ASSERT_NE(readReport.Report(), nullptr);
+  ExpectSamePerson(readReport.Report()->person, report.person);
+  EXPECT_FALSE(readReport.Report()->isBoy);
+  EXPECT_EQ(readMatch.when, kRunTime);
+  ASSERT_NE(readMatch.Match(), nullptr);
+  ExpectSamePerson(readMatch.Match()->man, match.man);
+  ExpectSamePerson(readMatch.Match()->woman, match.woman);
+  EXPECT_EQ(readMatch.Match()->percent, "107.4");
+  EXPECT_EQ(readMatch.Match()->aspects, match.aspects);
+
+  const QJsonObject root = QJsonDocument::fromJson(Read(FilePath())).object();
+  EXPECT_EQ(root.value("format").toString(), "kalandra-amorine-riwayat");
+  EXPECT_EQ(root.value("version").toInt(), kHistoryFileVersion);
+}
+
+TEST_F(HistoryFileTest, FileIs0600AndFolder0700WhateverTheUmask) {
+  const mode_t savedMask = ::umask(0);
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  ASSERT_TRUE(QFile::setPermissions(
+      Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+  auto store = Copy();
+  ASSERT_TRUE(store->SetKeeping(true));
+  EXPECT_EQ(Mode(FilePath()), 0600u);
+  EXPECT_EQ(Mode(Folder()), 0700u);
+  store->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);  // a later write, in a new file
+  EXPECT_EQ(Mode(FilePath()), 0600u);
+  ::umask(savedMask);
+}
+
+TEST_F(HistoryFileTest, NothingIsWrittenAnywhereWhileKeepingIsOff) {
+  auto store = Copy();
+  store->Load();
+  const QString id = store->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
+  store->Record(ReportRun{kRudi, true}, kRunTime);
+  store->Remove(id);
+  EXPECT_TRUE(store->SetKeeping(false));
+  store->Clear();
+  EXPECT_FALSE(store->Keeping());
+  EXPECT_EQ(Everything(), QStringList{});
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(HistoryFileTest, SwitchingOffDeletesTheFileAtOnceAndLeavesTheFolderEmpty) {
+  auto store = Copy();
+  ASSERT_TRUE(store->SetKeeping(true));
+  store->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
+  ASSERT_TRUE(QFileInfo::exists(FilePath()));
+  EXPECT_TRUE(store->SetKeeping(false));
+  EXPECT_FALSE(store->Keeping());
+  EXPECT_EQ(Everything(), QStringList{"kalandra-amorine"});
+  // What was recorded stays for the rest of the run, in memory only.
+  EXPECT_EQ(store->Content().Size(), 1u);
+  store->Record(ReportRun{kRudi, true}, kRunTime);
+  EXPECT_EQ(Everything(), QStringList{"kalandra-amorine"});
+  EXPECT_FALSE(Copy()->Keeping());
+}
+
+TEST_F(HistoryFileTest, KeepingIsWhatTheNextStartFinds) {
+  auto store = Copy();
+  EXPECT_FALSE(store->Keeping());
+  ASSERT_TRUE(store->SetKeeping(true));
+  EXPECT_TRUE(store->Keeping());
+  EXPECT_TRUE(Copy()->Keeping());  // an empty history is kept too
+  auto next = Copy();
+  next->Load();
+  EXPECT_TRUE(next->Content().IsEmpty());
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+// ---- Bad files ----------------------------------------------------------------------------------
+
+QJsonObject PersonJson(const QString& nickName, const QString& fullName = "Rudi Hartono",
+                       const QString& birthDate = "1990-08-17") {
+  return {{"fullName", fullName},
+          {"nickName", nickName},
+          {"birthDate", birthDate},
+          {"sign", "Leo Boy"}};
+}
+
+QJsonObject MatchJson(const QString& id, const QString& when = "2024-02-29T20:15:42") {
+  return {{"id", id},
+          {"when", when},
+          {"kind", "match"},
+          {"man", PersonJson("Rudi")},
+          {"woman", PersonJson("Sinta", "Sinta Dewi", "1992-05-03")},
+          {"percent", "59.4"},
+          {"aspects", QJsonArray{500, 510, 520, 530, 540, 550, 560, 570, 580}}};
+}
+
+QJsonObject ReportJson(const QString& id) {
+  return {{"id", id},
+          {"when", "2024-02-28T10:00:00"},
+          {"kind", "report"},
+          {"person", PersonJson("Rudi")},
+          {"boy", true}};
+}
+
+QJsonObject With(QJsonObject object, const QString& key, const QJsonValue& value) {
+  object.insert(key, value);
+  return object;
+}
+
+// The entries "keep1" and "keep2" around the ones a row puts in between.
+QByteArray FileWith(const QJsonArray& between, int version = 1) {
+  QJsonArray entries{MatchJson("keep1")};
+  for (const QJsonValue& entry : between) entries.append(entry);
+  entries.append(ReportJson("keep2"));
+  return QJsonDocument(QJsonObject{{"format", "kalandra-amorine-riwayat"},
+                                   {"version", version},
+                                   {"file", "f1"},
+                                   {"entries", entries}})
+      .toJson();
+}
+
+QByteArray FileWithBadMan(const QJsonObject& man) {
+  return FileWith({With(MatchJson("bad"), "man", man)});
+}
+
+struct BadFileRow {
+  const char* name;
+  std::function<QByteArray()> bytes;
+  QString message;  // "%ASIDE%" stands for the new name of the original
+  QStringList kept;
+};
+
+void PrintTo(const BadFileRow& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class BadFile : public HistoryFileTest, public ::testing::WithParamInterface<BadFileRow> {};
+
+TEST_P(BadFile, KeepsWhatCanBeReadSaysSoOnceAndKeepsTheOriginalAside) {
+  const BadFileRow& row = GetParam();
+  const QByteArray original = row.bytes();
+  WriteFile(original);
+
+  auto store = Copy();
+  store->Load();
+  EXPECT_EQ(Ids(store->Content()), row.kept);
+  const QStringList aside = Aside();
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(Read(Folder() + '/' + aside[0]), original);
+  EXPECT_EQ(messages, QStringList{QString(row.message).replace("%ASIDE%", aside[0])});
+
+  // Keeping stays on, with a sound file in place: the next start reads it without a word.
+  EXPECT_TRUE(store->Keeping());
+  messages.clear();
+  auto next = Copy();
+  next->Load();
+  EXPECT_EQ(Ids(next->Content()), row.kept);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  EXPECT_EQ(Aside().size(), 1);
+}
+
+const QString kAllDropped =
+    "Semua entrinya dibuang. Berkas aslinya disimpan sebagai \"%ASIDE%\" "
+    "di folder yang sama.";
+const QString kOneBad =
+    "Berkas riwayat berisi 1 entri yang tidak sah (misalnya tanggal di luar jangkauan, nama "
+    "terlalu panjang atau karakter kendali). Entri itu dibuang; 2 entri lainnya tetap ada. Berkas "
+    "aslinya disimpan sebagai \"%ASIDE%\" di folder yang sama.";
+const QStringList kBothKept{"keep1", "keep2"};
+
+INSTANTIATE_TEST_SUITE_P(
+    HistoryFile, BadFile,
+    ::testing::Values(
+        BadFileRow{"NotJson",
+                   [] { return QByteArray("{\"format\": riwayat"); },
+                   "Berkas riwayat rusak: isinya bukan JSON. " + kAllDropped,
+                   {}},
+        BadFileRow{"Empty",
+                   [] { return QByteArray(); },
+                   "Berkas riwayat rusak: isinya bukan JSON. " + kAllDropped,
+                   {}},
+        BadFileRow{"JsonButNoHistory",
+                   [] { return QByteArray(R"({"entries": []})"); },
+                   "Berkas riwayat rusak: isinya bukan riwayat Kalandra Amorine. " + kAllDropped,
+                   {}},
+        BadFileRow{"ListAtTheTop",
+                   [] { return QByteArray("[1, 2, 3]"); },
+                   "Berkas riwayat rusak: isinya bukan riwayat Kalandra Amorine. " + kAllDropped,
+                   {}},
+        BadFileRow{"TooLarge",
+                   [] {
+                     QByteArray bytes = FileWith({});
+                     bytes.insert(1, QByteArray(kHistoryFileMostBytes, ' '));
+                     return bytes;
+                   },
+                   "Berkas riwayat lebih besar dari 1 MiB, jadi tidak dibaca. " + kAllDropped,
+                   {}},
+        BadFileRow{"NewerVersion",
+                   [] {
+                     return FileWith({QJsonObject{{"id", "dream"}, {"kind", "dream"}}}, 2);
+                   },
+                   "Berkas riwayat dibuat oleh versi program yang lebih baru. 2 entri dapat "
+                   "dibaca dan tetap ada; 1 entri dibuang. Berkas aslinya disimpan sebagai "
+                   "\"%ASIDE%\" di folder yang sama.",
+                   kBothKept},
+        BadFileRow{"BirthDateBeforeThePicker",
+                   [] { return FileWithBadMan(PersonJson("Rudi", "Rudi Hartono", "0099-12-31")); },
+                   kOneBad, kBothKept},
+        BadFileRow{"BirthDateNoCalendarDay",
+                   [] { return FileWithBadMan(PersonJson("Rudi", "Rudi Hartono", "2023-02-29")); },
+                   kOneBad, kBothKept},
+        BadFileRow{"RunDateBeforeThePicker",
+                   [] { return FileWith({MatchJson("bad", "0099-06-01T10:00:00")}); }, kOneBad,
+                   kBothKept},
+        BadFileRow{"FullNameLongerThanItsBox",
+                   [] { return FileWithBadMan(PersonJson("Rudi", QString(41, 'R'))); }, kOneBad,
+                   kBothKept},
+        BadFileRow{"MatchNickNameLongerThanItsBox",
+                   [] { return FileWithBadMan(PersonJson(QString(16, 'R'))); }, kOneBad, kBothKept},
+        BadFileRow{"ReportNickNameLongerThanItsBox",
+                   [] {
+                     return FileWith(
+                         {With(ReportJson("bad"), "person", PersonJson(QString(41, 'R')))});
+                   },
+                   kOneBad, kBothKept},
+        BadFileRow{"NameShorterThanARunTakes", [] { return FileWithBadMan(PersonJson("Ru")); },
+                   kOneBad, kBothKept},
+        BadFileRow{"ControlCharacter", [] { return FileWithBadMan(PersonJson("Ru\adi")); }, kOneBad,
+                   kBothKept},
+        BadFileRow{"LineBreakInName",
+                   [] { return FileWithBadMan(PersonJson("Rudi", "Rudi\nHartono")); }, kOneBad,
+                   kBothKept},
+        BadFileRow{"CharacterNoNameBoxTakes",
+                   [] { return FileWithBadMan(PersonJson(QString::fromUtf8("Rudi \U0001F496"))); },
+                   kOneBad, kBothKept},
+        BadFileRow{"AspectAboveAHundredPercent",
+                   [] {
+                     return FileWith(
+                         {With(MatchJson("bad"), "aspects",
+                               QJsonArray{500, 510, 520, 530, 1001, 550, 560, 570, 580})});
+                   },
+                   kOneBad, kBothKept},
+        BadFileRow{"AspectNotWhole",
+                   [] {
+                     return FileWith(
+                         {With(MatchJson("bad"), "aspects",
+                               QJsonArray{500, 510, 520, 530, 540.5, 550, 560, 570, 580})});
+                   },
+                   kOneBad, kBothKept},
+        BadFileRow{"EightAspects",
+                   [] {
+                     return FileWith({With(MatchJson("bad"), "aspects",
+                                           QJsonArray{500, 510, 520, 530, 540, 550, 560, 570})});
+                   },
+                   kOneBad, kBothKept},
+        BadFileRow{"PercentNoFigure",
+                   [] { return FileWith({With(MatchJson("bad"), "percent", "59,4")}); }, kOneBad,
+                   kBothKept},
+        BadFileRow{"UnknownKind",
+                   [] { return FileWith({With(MatchJson("bad"), "kind", "dream")}); }, kOneBad,
+                   kBothKept},
+        BadFileRow{"RepeatedId", [] { return FileWith({MatchJson("keep1")}); }, kOneBad, kBothKept},
+        BadFileRow{"SeveralBad",
+                   [] {
+                     return FileWith({With(MatchJson("bad1"), "percent", "lots"),
+                                      With(ReportJson("bad2"), "boy", "yes"), QJsonValue(7)});
+                   },
+                   "Berkas riwayat berisi 3 entri yang tidak sah (misalnya tanggal di luar "
+                   "jangkauan, nama terlalu panjang atau karakter kendali). Entri itu dibuang; 2 "
+                   "entri lainnya tetap ada. Berkas aslinya disimpan sebagai \"%ASIDE%\" di folder "
+                   "yang sama.",
+                   kBothKept}),
+    RowName<BadFileRow>);
+
+TEST_F(HistoryFileTest, EntriesAtTheLimitsOfTheBoxesAndPickersAreRead) {
+  WriteFile(FileWith(
+      {With(MatchJson("longest names"), "man", PersonJson(QString(15, 'R'), QString(40, 'H'))),
+       With(ReportJson("last day"), "person", PersonJson(QString(40, 'R'), "Rudi", "9999-12-31")),
+       With(MatchJson("first day"), "woman", PersonJson("Ani", "Ani Lestari", "0100-01-01")),
+       With(MatchJson("western letters"), "man", PersonJson("Zoë", "Zoë Ñúñez")),
+       With(MatchJson("above 100 %", "2024-02-27T10:00:00"), "percent", "1074.0")}));
+  auto store = Copy();
+  store->Load();
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  EXPECT_EQ(store->Content().Size(), 7u);
+  EXPECT_TRUE(Aside().isEmpty());
+}
+
+TEST_F(HistoryFileTest, AFileSetAsideIsNeverOverwritten) {
+  const QByteArray first("first damaged file");
+  const QByteArray second("second damaged file");
+  WriteFile(first);
+  Copy()->Load();
+  WriteFile(second);
+  Copy()->Load();
+  const QStringList aside = Aside();
+  ASSERT_EQ(aside.size(), 2);
+  QList<QByteArray> contents{Read(Folder() + '/' + aside[0]), Read(Folder() + '/' + aside[1])};
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, (QList<QByteArray>{first, second}));
+  EXPECT_EQ(messages.size(), 2);
+}
+
+// ---- Folders that cannot be used ----------------------------------------------------------------
+
+TEST_F(HistoryFileTest, AFolderThatCannotBeMadeIsToldOnceAndTheHistoryStaysInMemory) {
+  // A file where the data folder should be: no user, root included, can make the folder there.
+  QFile blocker(Folder());
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+
+  auto store = Copy();
+  EXPECT_FALSE(store->SetKeeping(true));
+  EXPECT_FALSE(store->Keeping());
+  EXPECT_FALSE(store->SetKeeping(true));
+  store->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
+  EXPECT_EQ(messages, QStringList{HistoryFolderMessage(FilePath())});
+  EXPECT_EQ(store->Content().Size(), 1u);
+  EXPECT_EQ(Everything(), QStringList{"kalandra-amorine"});
+}
+
+TEST_F(HistoryFileTest, AFileThatCannotBeReadIsToldOnceAndLeftAlone) {
+  // A folder in the file's place cannot be read as a file.
+  ASSERT_TRUE(QDir().mkpath(FilePath()));
+  auto store = Copy();
+  store->Load();
+  store->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
+  store->Record(ReportRun{kRudi, true}, kRunTime);
+  EXPECT_EQ(messages, QStringList{HistoryFolderMessage(FilePath())});
+  EXPECT_EQ(store->Content().Size(), 2u);
+  EXPECT_TRUE(QFileInfo(FilePath()).isDir());
+  EXPECT_TRUE(Aside().isEmpty());
+}
+
+// ---- Two copies of the program at once ----------------------------------------------------------
+
+HistoryPerson Partner(const char* nickName) {
+  return Person(nickName, QString::fromLatin1(nickName) + " Putri", QDate(1995, 1, 1),
+                "Capricorn Girl");
+}
+
+QStringList IdsOnFile() {
+  auto reader = std::make_unique<HistoryStore>();
+  reader->Load();
+  return Ids(reader->Content());
+}
+
+TEST_F(HistoryFileTest, TwoCopiesLoseNoEntry) {
+  auto one = Copy();
+  auto two = Copy();
+  ASSERT_TRUE(one->SetKeeping(true));
+  two->Load();
+  const QString a1 = one->Record(MatchRunOf(kRudi, Partner("Ani"), "50.0"), kRunTime);
+  const QString b1 = two->Record(MatchRunOf(kRudi, Partner("Bela"), "60.0"), kRunTime.addSecs(1));
+  const QString a2 = one->Record(MatchRunOf(kRudi, Partner("Cici"), "70.0"), kRunTime.addSecs(2));
+  EXPECT_EQ(IdsOnFile(), (QStringList{a2, b1, a1}));
+  EXPECT_EQ(Ids(one->Content()), (QStringList{a2, b1, a1}));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(HistoryFileTest, WhatOneCopyRemovesTheOtherDoesNotBringBack) {
+  auto one = Copy();
+  auto two = Copy();
+  ASSERT_TRUE(one->SetKeeping(true));
+  const QString a1 = one->Record(MatchRunOf(kRudi, Partner("Ani"), "50.0"), kRunTime);
+  const QString a2 = one->Record(MatchRunOf(kRudi, Partner("Bela"), "60.0"), kRunTime.addSecs(1));
+  two->Load();
+  two->Remove(a1);
+  const QString a3 = one->Record(MatchRunOf(kRudi, Partner("Cici"), "70.0"), kRunTime.addSecs(2));
+  EXPECT_EQ(IdsOnFile(), (QStringList{a3, a2}));
+  EXPECT_EQ(Ids(one->Content()), (QStringList{a3, a2}));
+
+  // "Hapus semua" in one copy takes what it had seen; what it never saw stays.
+  two->Clear();
+  EXPECT_EQ(IdsOnFile(), QStringList{a3});
+  const QString a4 = one->Record(MatchRunOf(kRudi, Partner("Dita"), "80.0"), kRunTime.addSecs(3));
+  EXPECT_EQ(IdsOnFile(), (QStringList{a4, a3}));
+}
+
+TEST_F(HistoryFileTest, KeepingSwitchedOffInOneCopyIsOffInTheOther) {
+  auto one = Copy();
+  auto two = Copy();
+  ASSERT_TRUE(one->SetKeeping(true));
+  two->Load();
+  one->Record(MatchRunOf(kRudi, Partner("Ani"), "50.0"), kRunTime);
+  ASSERT_TRUE(two->SetKeeping(false));
+  one->Record(MatchRunOf(kRudi, Partner("Bela"), "60.0"), kRunTime.addSecs(1));
+  EXPECT_FALSE(one->Keeping());
+  EXPECT_EQ(Everything(), QStringList{"kalandra-amorine"});
+  EXPECT_EQ(one->Content().Size(), 2u);
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(HistoryFileTest, AFileMadeAnewInAnotherCopyRemovesNothingHere) {
+  auto one = Copy();
+  auto two = Copy();
+  ASSERT_TRUE(one->SetKeeping(true));
+  two->Load();
+  const QString a1 = one->Record(MatchRunOf(kRudi, Partner("Ani"), "50.0"), kRunTime);
+  // Off and on again there, before this copy writes again: a new file without a1, which is
+  // no removal of a1.
+  ASSERT_TRUE(two->SetKeeping(false));
+  ASSERT_TRUE(two->SetKeeping(true));
+  const QString a2 = one->Record(MatchRunOf(kRudi, Partner("Bela"), "60.0"), kRunTime.addSecs(1));
+  EXPECT_EQ(IdsOnFile(), (QStringList{a2, a1}));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace amorine
