@@ -8,7 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
 #include <memory>
@@ -253,6 +255,9 @@ BENCHMARK(BM_FirstClickIntoScreen)
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window reads and records a history; these runs keep theirs apart from the user's.
+  const QTemporaryDir dataHome;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
   QApplication app(argc, argv);
   amorine::InstallFontSubstitutions();
   benchmark::Initialize(&argc, argv);

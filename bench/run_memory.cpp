@@ -10,6 +10,8 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +40,9 @@ const char* const kLastNames[] = {"Santoso", "Wijaya", "Lestari", "Pratama", "Ku
 int main(int argc, char* argv[]) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 1000;
   amorine::bench::OffscreenUnlessDisplayed();
+  // The window reads and records a history; these runs keep theirs apart from the user's.
+  const QTemporaryDir dataHome;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
   QApplication app(argc, argv);
   amorine::InstallFontSubstitutions();
   amorine::bench::ProgramWindows program;

@@ -15,10 +15,12 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -395,6 +397,9 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
   qInstallMessageHandler(QuietHandler);
+  // The window reads and records a history; these runs keep theirs apart from the user's.
+  const QTemporaryDir dataHome;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
   QApplication app(argc, argv);
   amorine::InstallFontSubstitutions();
   TUtama window;

@@ -6,6 +6,8 @@
 //
 // Usage: tick_interval [TICKS]   (under Xvfb or any display; offscreen when none is set)
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -79,6 +81,9 @@ void Print(const char* label, const Figures& f) {
 int main(int argc, char* argv[]) {
   const int ticks = argc > 1 ? std::atoi(argv[1]) : 400;
   amorine::bench::OffscreenUnlessDisplayed();
+  // The window reads and records a history; these runs keep theirs apart from the user's.
+  const QTemporaryDir dataHome;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
   QApplication app(argc, argv);
   amorine::InstallFontSubstitutions();
   amorine::bench::ProgramWindows program;

@@ -132,6 +132,7 @@ QString KeyboardActions::ShortcutList() {
       "Ctrl+L\tClear All\r\n"
       "Ctrl+C\tSalin hasil atau laporan\r\n"
       "Ctrl+S\tSimpan hasil atau laporan\r\n"
+      "Ctrl+H\tRiwayat\r\n"
       "Ctrl+M\tPerkecil jendela\r\n"
       "Ctrl+Q\tKeluar\r\n"
       "F1\tDaftar ini");

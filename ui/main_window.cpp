@@ -13,6 +13,7 @@
 #include "about_panel.h"
 #include "date_picker.h"
 #include "fonts.h"
+#include "history_actions.h"
 #include "input_screens.h"
 #include "keyboard_actions.h"
 #include "layout_table.h"
@@ -172,7 +173,12 @@ void TUtama::CreateScreenParts() {
   parts_.screenSwitch->Attach(*parts_.match, *parts_.personality, *parts_.about);
   // Every action from the keyboard, and keeping a result as a picture or a report as text.
   new KeyboardActions(this, services_, [this] { return RunActive(); });
-  new ShareActions(this, services_, *parts_.match, *parts_.personality);
+  auto* share = new ShareActions(this, services_, *parts_.match, *parts_.personality);
+  history_ = new HistoryActions(this, services_, *parts_.match, *parts_.personality,
+                                [this](ScreenMode mode) { ShowScreen(mode); });
+  share->OpenHistory = [this] { history_->Open(); };
+  // Read after the first paint, as the screens are; the window is on display without it.
+  history_->Load();
 }
 
 void TUtama::paintEvent(QPaintEvent* event) {
@@ -269,7 +275,7 @@ std::optional<ReportCopy> TUtama::ReportOnDisplay() const {
 
 void TUtama::ShowScreen(ScreenMode mode) {
   BuildScreens();
-  parts_.screenSwitch->ShowScreen(mode);
+  parts_.screenSwitch->Enter(mode);
 }
 
 void TUtama::ClearPersonalityInputs() {

@@ -25,6 +25,7 @@ class PersonalityAnalyzer;
 class ScreenSwitch;
 class WindowFrame;
 class WiseWords;
+class HistoryActions;
 }  // namespace amorine
 
 // The heart-shaped main window, a thin composer: it owns the timer, the state the handlers share,
@@ -72,6 +73,9 @@ class TUtama : public QWidget {
   std::optional<amorine::ReportCopy> ReportOnDisplay() const;
 
   void ShowScreen(amorine::ScreenMode mode);
+  // The history of results: recording, Ctrl+H and putting an entry back; null until the screens
+  // are built.
+  amorine::HistoryActions* History() const { return history_; }
   void ClearPersonalityInputs();
   void ClearMatchInputs();
 
@@ -131,4 +135,5 @@ class TUtama : public QWidget {
     std::unique_ptr<amorine::PersonalityAnalyzer> personality;
     std::unique_ptr<amorine::MatchIndicator> match;
   } parts_;
+  amorine::HistoryActions* history_ = nullptr;
 };

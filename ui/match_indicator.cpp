@@ -12,6 +12,7 @@
 #include "control_binding.h"
 #include "count_up.h"
 #include "date_picker.h"
+#include "history.h"
 #include "input_screens.h"
 #include "main_window_state.h"
 #include "match.h"
@@ -183,6 +184,21 @@ void MatchIndicator::Tick() {
   }
   ShowMatchResult();
   state_.MatchAnimating = false;
+  if (Finished && result_) Finished(*result_);
+}
+
+void MatchIndicator::ShowRecorded(const MatchCard& card) {
+  ui_.txtNama1a->setText(card.man.fullName);
+  ui_.txtNama1b->setText(card.man.nickName);
+  ui_.txtNama2a->setText(card.woman.fullName);
+  ui_.txtNama2b->setText(card.woman.nickName);
+  inputs_.SetPickerDate(ui_.tglLahir1, card.man.birthDate);
+  inputs_.SetPickerDate(ui_.tglLahir2, card.woman.birthDate);
+  // The recorded text is the one the count-up ended on: tenths of a per cent.
+  state_.MatchResult = PercentTenths(card.percent).value_or(0);
+  std::copy(card.aspects.begin(), card.aspects.end(), state_.AspectScores.begin());
+  ShowMatchResult();
+  result_ = card;
 }
 
 void MatchIndicator::imgHeartMouseDown(const MouseArgs&) {

@@ -202,11 +202,26 @@ void PersonalityAnalyzer::Tick() {
     state_.ReportCounter = AdvanceCounter(state_.ReportCounter);
     return;
   }
-  ShowReport();
+  ShowReport(true);
   state_.ReportAnimating = false;
+  if (Finished && report_) Finished(*report_);
 }
 
-void PersonalityAnalyzer::ShowReport() {
+void PersonalityAnalyzer::ShowRecorded(const QString& fullName, const QString& nickName,
+                                       const QDate& birthDate, bool isBoy, const QDate& runDay,
+                                       const QTime& runTime) {
+  ui_.txtFullName->setText(fullName);
+  ui_.txtNickName->setText(nickName);
+  inputs_.SetPickerDate(ui_.dtpBirthday, birthDate);
+  SelectPerson(isBoy);
+  runDay_ = runDay;
+  BuildPersonalityReport(ToWesternBytes(fullName), ToWesternBytes(nickName), EngineDate(birthDate),
+                         state_.ReportSections, isBoy, EngineDate(runDay_));
+  ShowReport(false);
+  if (report_) report_->time = runTime;
+}
+
+void PersonalityAnalyzer::ShowReport(bool fresh) {
   ui_.lblGenerate->setText(QStringLiteral("Completed"));
   ui_.indikator->resize(kProgressFullWidth, ui_.indikator->height());
 
@@ -216,8 +231,9 @@ void PersonalityAnalyzer::ShowReport() {
   ui_.lblZodiak->show();
 
   ui_.txtZod->clear();
-  // The credits dialog opens beside the report and keeps the window disabled until it closes.
-  const bool credits = ui_.txtFullName->text() == kCreditsFullName &&
+  // The credits dialog opens beside the report and keeps the window disabled until it closes;
+  // a report shown again from the history does not open it again.
+  const bool credits = fresh && ui_.txtFullName->text() == kCreditsFullName &&
                        ui_.txtNickName->text() == kCreditsNickName && services_.revealCredits();
 
   const ReportSections& report = state_.ReportSections;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <functional>
 #include <optional>
 
 #include "results.h"
@@ -37,6 +38,15 @@ class PersonalityAnalyzer {
   // Whether `widget` belongs to the report display, where a right click is one on the report.
   bool InReportArea(const QWidget* widget) const;
 
+  // Told of every run whose progress reaches its report.
+  std::function<void(const ReportCopy& report)> Finished;
+
+  // Puts a report made earlier back on the screen, at once and without the progress: its names,
+  // date and boy or girl in their boxes, and the report as it read on `runDay`, the day it was
+  // made.
+  void ShowRecorded(const QString& fullName, const QString& nickName, const QDate& birthDate,
+                    bool isBoy, const QDate& runDay, const QTime& runTime);
+
  private:
   void txtFullNameChange();
   void imgTunggalClick();
@@ -46,7 +56,7 @@ class PersonalityAnalyzer {
   void imgCewekMouseDown(const MouseArgs& args);
   void SelectPerson(bool boy);  // the selector's move, shared by both pictures
   void ApplySelectorColours(bool boy);
-  void ShowReport();
+  void ShowReport(bool fresh);
   void RecordReport(bool boy);
 
   QWidget& window_;

@@ -67,6 +67,11 @@ void ScreenSwitch::imgTombol5Click() {
   ToggleScreen(ScreenMode::About);
 }
 
+void ScreenSwitch::Enter(ScreenMode mode) {
+  state_.ScreenMode = mode;
+  ShowScreen(mode);
+}
+
 void ScreenSwitch::ToggleScreen(ScreenMode mode) {
   state_.ScreenMode = state_.ScreenMode == mode ? ScreenMode::Home : mode;
   ShowScreen(state_.ScreenMode);

@@ -32,6 +32,8 @@ class ScreenSwitch {
   // Shows the controls of `mode` and hides the others; an input screen entered starts afresh with
   // the focus in its first field, any other screen leaves the focus with the window.
   void ShowScreen(ScreenMode mode);
+  // Makes `mode` the screen on display, as its toolbar button does from another screen.
+  void Enter(ScreenMode mode);
 
  private:
   void imgTombol1Click();

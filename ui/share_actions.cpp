@@ -164,6 +164,11 @@ bool ShareActions::ShowAreaMenu(Area area, const QPoint& globalPos) {
   menu.setStyleSheet(QLatin1String(kMenuStyle));
   QAction* copy = menu.addAction(card ? kCopyCard : kCopyReport);
   QAction* save = menu.addAction(card ? kSaveCard : kSaveReport);
+  QAction* history = nullptr;
+  if (OpenHistory) {
+    menu.addSeparator();
+    history = menu.addAction(QStringLiteral("Riwayat\u2026"));
+  }
   const QAction* chosen = ShowMenu(menu, globalPos);
   // What was on display when the menu opened is what the user chose to share.
   if (chosen == copy) {
@@ -172,6 +177,8 @@ bool ShareActions::ShowAreaMenu(Area area, const QPoint& globalPos) {
   } else if (chosen == save) {
     if (card) SaveMatchCard(*card);
     if (report) SaveReport(*report);
+  } else if (chosen != nullptr && chosen == history) {
+    OpenHistory();
   }
   return true;
 }

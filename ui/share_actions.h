@@ -39,6 +39,9 @@ class ShareActions : public QObject {
   // it instead.
   std::function<QAction*(QMenu& menu, const QPoint& globalPos)> ShowMenu;
 
+  // Opens the history; the menu on a result offers it as "Riwayat…".
+  std::function<void()> OpenHistory;
+
   // Whether a finished result or report is on display and the window takes input.
   bool MatchShown() const;
   bool ReportShown() const;

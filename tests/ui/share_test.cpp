@@ -552,7 +552,8 @@ TEST_F(ShareTest, TheMenuOpensOnAFinishedResultOnly) {
     RightClickAt(CentreOf(name));
     ASSERT_EQ(menus.size(), 1u) << name;
     EXPECT_EQ(menus[0], QStringList({QStringLiteral("Salin hasil sebagai gambar"),
-                                     QStringLiteral("Simpan hasil sebagai gambar\u2026")}));
+                                     QStringLiteral("Simpan hasil sebagai gambar\u2026"), QString(),
+                                     QStringLiteral("Riwayat\u2026")}));
   }
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             amorine::MatchCardText(*window->MatchOnDisplay()));
@@ -583,8 +584,9 @@ TEST_F(ShareTest, TheReportPanesHaveTheReportMenu) {
   menuChoice = 1;
   RightClickAt(CentreOf("txtZod"));
   ASSERT_EQ(menus.size(), 1u);
-  EXPECT_EQ(menus[0],
-            QStringList({QStringLiteral("Salin laporan"), QStringLiteral("Simpan laporan\u2026")}));
+  EXPECT_EQ(menus[0], QStringList({QStringLiteral("Salin laporan"),
+                                   QStringLiteral("Simpan laporan\u2026"), QString(),
+                                   QStringLiteral("Riwayat\u2026")}));
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0].filter, "Teks (*.txt)");
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

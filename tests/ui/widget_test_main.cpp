@@ -2,12 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "fonts.h"
 #include "qt_texts.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window reads a history kept on disk: the tests get an empty data folder of their own,
+  // whatever the machine's user keeps.
+  QTemporaryDir dataHome;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
   QApplication app(argc, argv);
   amorine::InstallFontSubstitutions();
   amorine::InstallQtTexts();
