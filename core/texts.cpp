@@ -1,6 +1,9 @@
 #include "texts.h"
 
 #include <array>
+#include <cstdint>
+
+#include "zodiac.h"
 
 namespace amorine {
 namespace {
@@ -27,6 +30,13 @@ QString AspectName(std::size_t n) {
 
 QString AspectPercentText(std::int64_t score) {
   return QString::number(score / 10) + QStringLiteral(" %");
+}
+
+QString SignCaption(const QDate& birthday, const char* who) {
+  const std::int32_t sign = SignOfDay(DayOfYear(static_cast<std::uint16_t>(birthday.day()),
+                                                static_cast<std::uint16_t>(birthday.month())));
+  // Sign names are plain ASCII.
+  return QLatin1String(SignName(sign)) + QLatin1Char(' ') + QLatin1String(who);
 }
 
 QString IndonesianDate(const QDate& date) {

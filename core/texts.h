@@ -19,6 +19,9 @@ QString AspectName(std::size_t n);
 // An aspect score (per mille) as the chart's hints show it: whole per cent, truncated, "73 %".
 QString AspectPercentText(std::int64_t score);
 
+// The caption of a birthday's sign, with `who` after it: "Leo Boy", "Pisces Girl".
+QString SignCaption(const QDate& birthday, const char* who);
+
 // A day as Indonesian texts write it: "29 Februari 2024"; empty for an invalid date.
 QString IndonesianDate(const QDate& date);
 

@@ -14,7 +14,6 @@
 #include "texts.h"
 #include "western_text.h"
 #include "window_services.h"
-#include "zodiac.h"
 
 namespace amorine {
 namespace {
@@ -32,11 +31,6 @@ const QString kReplacedNotice =
 const QString kRefusedNotice = QStringLiteral("Karakter ini tidak dapat dipakai dalam nama.");
 
 }  // namespace
-
-Date EngineDate(const QDate& date) {
-  return Date{static_cast<std::uint16_t>(date.year()), static_cast<std::uint16_t>(date.month()),
-              static_cast<std::uint16_t>(date.day())};
-}
 
 // setText, unlike clear(), also drops the box's undo history, which would otherwise grow with
 // every name entered for as long as the program runs.
@@ -111,12 +105,6 @@ void InputScreens::StartRun() {
 
 void InputScreens::EndRun() {
   window_.setEnabled(true);
-}
-
-void InputScreens::ShowSignCaption(TextLabel* caption, const QDate& birthday, const char* suffix) {
-  const std::int32_t sign = SignOfDay(DayOfYear(static_cast<std::uint16_t>(birthday.day()),
-                                                static_cast<std::uint16_t>(birthday.month())));
-  caption->setText(FromWesternBytes(SignName(sign)) + QLatin1String(suffix));
 }
 
 void InputScreens::SetPickerDate(DatePicker* picker, const QDate& date) {

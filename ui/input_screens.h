@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "date.h"
 #include "widgets.h"
 
 class DatePicker;
@@ -21,9 +20,6 @@ namespace amorine {
 class MatchIndicator;
 class PersonalityAnalyzer;
 struct WindowServices;
-
-// The engine's date of a date picker's date.
-Date EngineDate(const QDate& date);
 
 // Where an input screen's date pickers stand after its inputs are reset.
 inline const QDate kResetDate{1975, 1, 1};
@@ -63,7 +59,6 @@ class InputScreens {
   void StartRun();
   void EndRun();
   void WatchWesternText(QLineEdit* box);
-  static void ShowSignCaption(TextLabel* caption, const QDate& birthday, const char* suffix);
 
   // Date pickers changed by the program rather than by the user do not count as input changes.
   void SetPickerDate(DatePicker* picker, const QDate& date);

@@ -12,6 +12,7 @@
 #include "control_binding.h"
 #include "count_up.h"
 #include "date_picker.h"
+#include "engine_date.h"
 #include "history.h"
 #include "input_screens.h"
 #include "main_window_state.h"
@@ -234,8 +235,8 @@ void MatchIndicator::ShowMatchResult() {
     ui_.bars[n]->setToolTip(ui_.letters[n]->toolTip());
   }
   ui_.shpTampilan->show();
-  InputScreens::ShowSignCaption(ui_.lblBoy, ui_.tglLahir1->date(), " Boy");
-  InputScreens::ShowSignCaption(ui_.lblGirl, ui_.tglLahir2->date(), " Girl");
+  ui_.lblBoy->setText(SignCaption(ui_.tglLahir1->date(), "Boy"));
+  ui_.lblGirl->setText(SignCaption(ui_.tglLahir2->date(), "Girl"));
   ui_.lblBoy->show();
   ui_.lblGirl->show();
   RecordResult();

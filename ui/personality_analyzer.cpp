@@ -11,9 +11,11 @@
 #include "control_binding.h"
 #include "count_up.h"
 #include "date_picker.h"
+#include "engine_date.h"
 #include "input_screens.h"
 #include "main_window_state.h"
 #include "report.h"
+#include "texts.h"
 #include "western_text.h"
 #include "window_services.h"
 
@@ -227,7 +229,7 @@ void PersonalityAnalyzer::ShowReport(bool fresh) {
 
   const bool boy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
   ui_.lblZodiak->SetFontColor(boy ? kBoyText : kGirlText);
-  InputScreens::ShowSignCaption(ui_.lblZodiak, ui_.dtpBirthday->date(), boy ? " Boy" : " Girl");
+  ui_.lblZodiak->setText(SignCaption(ui_.dtpBirthday->date(), boy ? "Boy" : "Girl"));
   ui_.lblZodiak->show();
 
   ui_.txtZod->clear();
