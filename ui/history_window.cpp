@@ -26,6 +26,7 @@
 #include "history_file.h"
 #include "pictures.h"
 #include "qt_colours.h"
+#include "text_pane.h"
 #include "texts.h"
 
 namespace amorine {
@@ -74,23 +75,7 @@ QListView {
   outline: none;
 }
 QListView:focus { border-color: #000080; }
-QScrollBar:vertical {
-  background: #f8b4e4; width: 11px; margin: 11px 0; border: none; border-left: 1px solid #ee92d3;
-}
-QScrollBar::handle:vertical {
-  background: #fe81e8; border: 1px solid #b8287f; border-radius: 3px; min-height: 16px; margin: 1px;
-}
-QScrollBar::handle:vertical:hover, QScrollBar::handle:vertical:pressed { background: #f05cd2; }
-QScrollBar::sub-line:vertical, QScrollBar::add-line:vertical {
-  background: #fbc6ec; border: none; border-left: 1px solid #ee92d3; height: 11px;
-  subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical { subcontrol-position: top; }
-QScrollBar::add-line:vertical { subcontrol-position: bottom; }
-QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical { width: 8px; height: 5px; }
-QScrollBar::up-arrow:vertical { image: url(:/pane_arrow_up.svg); }
-QScrollBar::down-arrow:vertical { image: url(:/pane_arrow_down.svg); }
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
+QScrollBar::handle:vertical { min-height: 16px; }
 )";
 
 // The heart of the window's pictures, drawn into `box` at any size.
@@ -400,7 +385,8 @@ HistoryWindow::HistoryWindow(HistoryStore& store, QWidget* parent)
   setObjectName(QStringLiteral("frmRiwayat"));
   setWindowTitle(QStringLiteral("Riwayat - Kalandra Amorine 2.5"));
   setFont(LayoutFont(QStringLiteral("Arial"), 12));
-  setStyleSheet(QLatin1String(kStyle));
+  // The list scrolls with the text panes' pink bar.
+  setStyleSheet(QLatin1String(kPaneScrollBarStyle) + QLatin1String(kStyle));
   resize(470, 600);
   setMinimumSize(400, 430);
   Confirm = [this](const QString& caption, const QString& question) {

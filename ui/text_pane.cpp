@@ -5,9 +5,7 @@
 
 namespace amorine {
 
-// A narrow scroll bar in the window's pinks; the desktop's own grey one looks foreign on them.
-// A style sheet draws no arrow it has no picture for, hence the two small drawings.
-constexpr const char* kPaneScrollBarStyle = R"(
+const char* const kPaneScrollBarStyle = R"(
 QScrollBar:vertical {
   background: #f8b4e4; width: 11px; margin: 11px 0; border: none; border-left: 1px solid #ee92d3;
 }

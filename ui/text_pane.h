@@ -7,6 +7,11 @@ namespace amorine {
 // A read-only pane of plain text lines with a vertical scroll bar. Text can be selected with the
 // mouse and the keyboard, but no insertion caret is shown. The Enter key is not taken as input,
 // so it goes on to the window.
+// A narrow scroll bar in the window's pinks; the desktop's own grey one looks foreign on them.
+// A style sheet draws no arrow it has no picture for, hence the two small drawings. The Riwayat
+// list scrolls with it too.
+extern const char* const kPaneScrollBarStyle;
+
 class TextPane : public QPlainTextEdit {
   Q_OBJECT
 

@@ -32,18 +32,8 @@ const HistoryPerson kSinta =
 class HistoryFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    savedDataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    ASSERT_TRUE(home.IsValid());
     QCoreApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
-  }
-
-  void TearDown() override {
-    if (savedDataHome.isNull()) {
-      qunsetenv("XDG_DATA_HOME");
-    } else {
-      qputenv("XDG_DATA_HOME", savedDataHome);
-    }
   }
 
   // A store as one running copy of the program holds it; its messages are collected.
@@ -53,16 +43,16 @@ class HistoryFileTest : public ::testing::Test {
     return store;
   }
 
-  QString Folder() const { return home.path() + QStringLiteral("/kalandra-amorine"); }
+  QString Folder() const { return home.Path() + QStringLiteral("/kalandra-amorine"); }
   QString FilePath() const { return Folder() + QStringLiteral("/riwayat.json"); }
 
   // Every file and folder under the data home, relative to it.
   QStringList Everything() const {
     QStringList found;
-    QDirIterator it(home.path(),
+    QDirIterator it(home.Path(),
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
-    while (it.hasNext()) found.append(QDir(home.path()).relativeFilePath(it.next()));
+    while (it.hasNext()) found.append(QDir(home.Path()).relativeFilePath(it.next()));
     found.sort();
     return found;
   }
@@ -91,8 +81,7 @@ class HistoryFileTest : public ::testing::Test {
     return info.st_mode & 07777u;
   }
 
-  QTemporaryDir home;
-  QByteArray savedDataHome;
+  PrivateDataHome home;
   QStringList messages;
 };
 

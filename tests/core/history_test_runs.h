@@ -4,16 +4,43 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
 
 #include "history.h"
+
+// XDG_DATA_HOME in a temporary folder for as long as it lives, then as it was.
+class PrivateDataHome {
+ public:
+  PrivateDataHome() : saved_(qgetenv("XDG_DATA_HOME")) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path()));
+  }
+  ~PrivateDataHome() {
+    if (saved_.isNull()) {
+      qunsetenv("XDG_DATA_HOME");
+    } else {
+      qputenv("XDG_DATA_HOME", saved_);
+    }
+  }
+  PrivateDataHome(const PrivateDataHome&) = delete;
+  PrivateDataHome& operator=(const PrivateDataHome&) = delete;
+
+  bool IsValid() const { return home_.isValid(); }
+  QString Path() const { return home_.path(); }
+
+ private:
+  QTemporaryDir home_;
+  QByteArray saved_;
+};
 
 // Readable QString values in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) {

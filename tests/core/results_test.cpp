@@ -2,20 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "sample_card.h"
+
 namespace amorine {
 namespace {
-
-MatchCard KnownCard() {
-  MatchCard card;
-  card.man = {QStringLiteral("Budi Santoso"), QStringLiteral("Budi"), QStringLiteral("Leo Boy"),
-              QDate(1980, 8, 17)};
-  card.woman = {QStringLiteral("Sari Dewi"), QStringLiteral("Sari"), QStringLiteral("Pisces Girl"),
-                QDate(1982, 3, 1)};
-  card.percent = QStringLiteral("73.4");
-  card.aspects = {1000, 0, 500, 734, 999, 5, 10, 250, 800};
-  card.date = QDate(2024, 2, 29);
-  return card;
-}
 
 TEST(ResultCard, TextCarriesBothPeopleThePercentTheNineAspectsAndTheDate) {
   EXPECT_EQ(MatchCardText(KnownCard()),

@@ -40,21 +40,12 @@ const HistoryPerson kBudi = Person("Budi", "Budi Santoso", QDate(1989, 11, 2), "
 class HistoryWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    savedDataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    ASSERT_TRUE(home.IsValid());
     store = std::make_unique<HistoryStore>();
     store->ShowMessage = [this](const QString& text) { messages.append(text); };
   }
 
-  void TearDown() override {
-    window.reset();
-    if (savedDataHome.isNull()) {
-      qunsetenv("XDG_DATA_HOME");
-    } else {
-      qputenv("XDG_DATA_HOME", savedDataHome);
-    }
-  }
+  void TearDown() override { window.reset(); }
 
   // Rudi & Sinta, then a report of Ani, then Rudi & Ani: newest first that is Rudi & Ani.
   void RecordThree() {
@@ -98,14 +89,13 @@ class HistoryWindowTest : public ::testing::Test {
 
   QStringList DataFolderFiles() const {
     QStringList found;
-    QDirIterator it(home.path(), QDir::Files | QDir::Hidden | QDir::System,
+    QDirIterator it(home.Path(), QDir::Files | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
-    while (it.hasNext()) found.append(QDir(home.path()).relativeFilePath(it.next()));
+    while (it.hasNext()) found.append(QDir(home.Path()).relativeFilePath(it.next()));
     return found;
   }
 
-  QTemporaryDir home;
-  QByteArray savedDataHome;
+  PrivateDataHome home;
   std::unique_ptr<HistoryStore> store;
   std::unique_ptr<HistoryWindow> window;
   QStringList messages;

@@ -30,25 +30,15 @@
 
 #include "result_card.h"
 #include "result_fixture.h"
+#include "sample_card.h"
 #include "save_file.h"
 
 namespace {
 
+using amorine::KnownCard;
 using amorine::MatchCard;
 
 const QColor kAccentPink(254, 129, 232);
-
-MatchCard KnownCard() {
-  MatchCard card;
-  card.man = {QStringLiteral("Budi Santoso"), QStringLiteral("Budi"), QStringLiteral("Leo Boy"),
-              QDate(1980, 8, 17)};
-  card.woman = {QStringLiteral("Sari Dewi"), QStringLiteral("Sari"), QStringLiteral("Pisces Girl"),
-                QDate(1982, 3, 1)};
-  card.percent = QStringLiteral("73.4");
-  card.aspects = {1000, 0, 500, 734, 999, 5, 10, 250, 800};
-  card.date = QDate(2024, 2, 29);
-  return card;
-}
 
 TEST(ResultCard, BarsAreFilledByTheirScoresAtEveryScale) {
   const MatchCard card = KnownCard();
@@ -584,9 +574,9 @@ TEST_F(ShareTest, TheReportPanesHaveTheReportMenu) {
   menuChoice = 1;
   RightClickAt(CentreOf("txtZod"));
   ASSERT_EQ(menus.size(), 1u);
-  EXPECT_EQ(menus[0], QStringList({QStringLiteral("Salin laporan"),
-                                   QStringLiteral("Simpan laporan\u2026"), QString(),
-                                   QStringLiteral("Riwayat\u2026")}));
+  EXPECT_EQ(menus[0],
+            QStringList({QStringLiteral("Salin laporan"), QStringLiteral("Simpan laporan\u2026"),
+                         QString(), QStringLiteral("Riwayat\u2026")}));
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0].filter, "Teks (*.txt)");
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

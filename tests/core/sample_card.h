@@ -1,0 +1,21 @@
+#pragma once
+
+// One finished match with figures at the edges of each bar, for the card's text and picture.
+
+#include "results.h"
+
+namespace amorine {
+
+inline MatchCard KnownCard() {
+  MatchCard card;
+  card.man = {QStringLiteral("Budi Santoso"), QStringLiteral("Budi"), QStringLiteral("Leo Boy"),
+              QDate(1980, 8, 17)};
+  card.woman = {QStringLiteral("Sari Dewi"), QStringLiteral("Sari"), QStringLiteral("Pisces Girl"),
+                QDate(1982, 3, 1)};
+  card.percent = QStringLiteral("73.4");
+  card.aspects = {1000, 0, 500, 734, 999, 5, 10, 250, 800};
+  card.date = QDate(2024, 2, 29);
+  return card;
+}
+
+}  // namespace amorine
