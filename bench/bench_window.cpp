@@ -193,15 +193,26 @@ void BM_PartPaneFill(benchmark::State& state) {
 // The first click on a toolbar button of a freshly started window, until the screen it enters is
 // painted: it must fit in one 25 ms frame. Argument: the button (1 Personality Analyzer, 2 Match
 // Indicator, 5 About).
+// The first click of a fresh window into a screen, until the screen is painted. With moved=1 the
+// pointer has moved over the window before, as a hand on a mouse does, and that motion built the
+// other screens; with moved=0 the click itself builds them (a touch, or a click that comes
+// without motion).
 void BM_FirstClickIntoScreen(benchmark::State& state) {
   const QByteArray name = "imgTombol" + QByteArray::number(static_cast<int>(state.range(0)));
+  const bool moved = state.range(1) != 0;
   std::unique_ptr<TUtama> window;
   for (auto _ : state) {
     window.reset();
     window = std::make_unique<TUtama>();
     window->ShowMessage = [](const QString&, const QString&) {};
-    amorine::bench::ShowAndWait(*window);
+    // As after start-up: only the home screen is built.
+    amorine::bench::ShowAndWait(*window, false);
     QWidget* button = window->findChild<QWidget*>(QLatin1String(name));
+    if (moved) {
+      // From elsewhere on the window: a motion to where the pointer already is comes to nothing.
+      QTest::mouseMove(window.get(), QPoint(256, 300));
+      QTest::mouseMove(button);
+    }
     QApplication::processEvents();
     const auto start = Clock::now();
     QTest::mouseClick(button, Qt::LeftButton);
@@ -241,10 +252,8 @@ BENCHMARK(BM_HeartClickReport)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstClickIntoScreen)
-    ->ArgName("button")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(5)
+    ->ArgNames({"button", "moved"})
+    ->ArgsProduct({{1, 2, 5}, {1, 0}})
     ->Iterations(20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

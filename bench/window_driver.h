@@ -40,14 +40,15 @@ inline Memory CurrentMemory() {
   return memory;
 }
 
-// Shows the window and waits until the window system has it on screen and its screens are built.
-inline void ShowAndWait(TUtama& window) {
+// Shows the window and waits until the window system has it on screen; with `buildScreens` its
+// other screens are built too, as the user's first input would build them.
+inline void ShowAndWait(TUtama& window, bool buildScreens = true) {
   window.show();
-  if (!QTest::qWaitForWindowExposed(&window) ||
-      !QTest::qWaitFor([&window] { return window.ScreensBuilt(); })) {
+  if (!QTest::qWaitForWindowExposed(&window)) {
     std::fprintf(stderr, "the window never showed\n");
     std::exit(3);
   }
+  if (buildScreens) window.BuildScreens();
 }
 
 // Without a display the measurements run offscreen; a platform the caller chose stays.

@@ -46,15 +46,16 @@ QFont FittedFont(QFont font, const QString& text, qreal width) {
   return font;
 }
 
+// Each caption in its face, fitted when the dialog is first shown: measuring loads the faces,
+// which start-up need not pay for a dialog that may never be shown.
 QLabel* MakeLabel(QWidget* parent, const LabelRow& row) {
   auto* label = new QLabel(QString::fromLatin1(row.text), parent);
   label->setObjectName(QString::fromLatin1(row.name));
   label->setGeometry(0, row.top, kClientWidth, row.height);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setWordWrap(row.wrapped);
-  const QFont font =
-      amorine::LayoutFont(QString::fromLatin1(row.face), row.pixelSize, row.bold, row.italic);
-  label->setFont(row.wrapped ? font : FittedFont(font, label->text(), kClientWidth));
+  label->setFont(
+      amorine::LayoutFont(QString::fromLatin1(row.face), row.pixelSize, row.bold, row.italic));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, row.colour);
   label->setPalette(palette);
@@ -105,6 +106,14 @@ void TfrmEaster::reject() {
 }
 
 void TfrmEaster::showEvent(QShowEvent* event) {
+  // Before the dialog is first painted: one-line captions fitted to its width.
+  if (!fitted_) {
+    fitted_ = true;
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5}) {
+      if (!label->wordWrap())
+        label->setFont(FittedFont(label->font(), label->text(), kClientWidth));
+    }
+  }
   const QScreen* screen = mainWindow_ ? mainWindow_->screen() : QGuiApplication::primaryScreen();
   if (screen != nullptr) {
     QRect box = frameGeometry();

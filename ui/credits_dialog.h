@@ -31,4 +31,5 @@ class TfrmEaster : public QDialog {
 
  private:
   QPointer<QWidget> mainWindow_;
+  bool fitted_ = false;
 };

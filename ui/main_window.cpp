@@ -97,7 +97,8 @@ void TUtama::CreateHomeScreen() {
   parts_.screenSwitch =
       std::make_unique<ScreenSwitch>(controls_, state_, *parts_.wiseWords, *this, services_);
   KeepLooksWhileDisabled();
-  // Any input that comes before the other screens are built builds them first.
+  // The other screens are built by the first input, before it is handled: a window left alone
+  // never pays for them.
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -181,16 +182,10 @@ void TUtama::CreateScreenParts() {
   history_->Load();
 }
 
-void TUtama::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  if (!ScreensBuilt() && !buildPosted_) {
-    buildPosted_ = true;
-    QTimer::singleShot(0, this, &TUtama::BuildScreens);
-  }
-}
-
 bool TUtama::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    // The pointer's first motion over the window, ahead of the click it is about to make.
+    case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:

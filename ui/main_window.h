@@ -80,9 +80,9 @@ class TUtama : public QWidget {
   void ClearMatchInputs();
 
   // Builds the controls of every screen but the home screen, and the parts that use them; once.
-  // Only the home screen is built before the first paint; the rest follows at the first idle
-  // moment after it, or earlier when an input comes first, so the user never acts on a window
-  // without them.
+  // Only the home screen is built before the first paint; the rest is built by the first input
+  // (the pointer moving over the window, a click, a key, the wheel), before that input is
+  // handled, so the user never acts on a window without them.
   void BuildScreens();
   bool ScreensBuilt() const { return parts_.match != nullptr; }
 
@@ -91,7 +91,6 @@ class TUtama : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -119,7 +118,6 @@ class TUtama : public QWidget {
 
   // Whether the window paints its shape itself (translucent around the heart).
   bool paintsOwnShape_ = false;
-  bool buildPosted_ = false;
   amorine::PictureCache pictures_;
   std::vector<QWidget*> controls_;
 

@@ -1,10 +1,11 @@
 #include "pictures.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 #include <array>
 
+#include "prerendered_pictures.h"
 #include "qt_colours.h"
 
 namespace amorine {
@@ -30,6 +31,17 @@ constexpr std::array kPictures{
     PictureEntry{"app_icon", 256, 256},      PictureEntry{"ribbon", 224, 33},
 };
 
+// The picture as the build drew it at 1x or 2x, over the program's read-only data: no copy, no
+// decoding; only the pages of what is painted are read. A null image when the build drew none.
+QImage Prerendered(const QString& name, int ratio, const QSize& logical) {
+  for (const PrerenderedPicture& p : PrerenderedPictures()) {
+    if (p.ratio != ratio || name != QLatin1String(p.name)) continue;
+    if (QSize(p.width, p.height) != logical * ratio) return {};
+    return QImage(p.bits, p.width, p.height, p.width * 4, QImage::Format_ARGB32_Premultiplied);
+  }
+  return {};
+}
+
 }  // namespace
 
 QSize PictureSize(const QString& name) {
@@ -39,41 +51,35 @@ QSize PictureSize(const QString& name) {
   return {};
 }
 
-QImage DrawPicture(const QString& svgPath, const QSize& logical, qreal devicePixelRatio) {
-  QSvgRenderer renderer(svgPath);
-  if (!renderer.isValid() || logical.isEmpty()) return {};
-  const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-  QImage image((QSizeF(logical) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(dpr);
-  image.fill(Qt::transparent);
-  // At a fractional ratio the pixel size is rounded; fill the whole image rather than leave a
-  // transparent seam along the right or bottom edge.
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size()) / dpr));
-  return image;
-}
-
 QPixmap LoadPicture(const QString& name, qreal devicePixelRatio) {
   const QSize logical = PictureSize(name);
   if (logical.isEmpty()) return {};
   const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-  // The window swaps pressed and released copies on every click; rendering the SVG each time
-  // would be wasted work, so each picture is drawn once per pixel ratio.
+  // The window swaps pressed and released copies on every click; each picture is made once per
+  // pixel ratio.
   const QString key = QStringLiteral("amorine:%1@%2").arg(name).arg(dpr);
   QPixmap pixmap;
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
 
   QImage image;
-  // The largest pictures come drawn by the build for 1x and 2x screens: decoding them costs a
-  // fraction of drawing them at start-up.
   if (dpr == 1.0 || dpr == 2.0) {
-    image.load(QStringLiteral(":/prerendered/%1@%2x.png").arg(name).arg(static_cast<int>(dpr)));
-    image.setDevicePixelRatio(dpr);
+    image = Prerendered(name, static_cast<int>(dpr), logical);
+  } else if (dpr > 2.0) {
+    // Denser than the build drew for: drawn from the SVG by Qt's image plugin, so it stays crisp.
+    QImageReader reader(QStringLiteral(":/%1.svg").arg(name));
+    reader.setScaledSize((QSizeF(logical) * dpr).toSize());
+    image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  } else {
+    // Between the two, the nearest drawing scaled smoothly.
+    image = Prerendered(name, dpr < 1.0 ? 1 : 2, logical);
+    if (!image.isNull()) {
+      image = image.scaled((QSizeF(logical) * dpr).toSize(), Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
+    }
   }
-  if (image.isNull()) image = DrawPicture(QStringLiteral(":/%1.svg").arg(name), logical, dpr);
+  if (!image.isNull()) image.setDevicePixelRatio(dpr);
   if (!image.isNull()) {
-    pixmap = QPixmap::fromImage(image);
+    pixmap = QPixmap::fromImage(std::move(image));
   } else {
     // A flat box with a cross: obviously not artwork, yet the layout keeps its size.
     pixmap = QPixmap((QSizeF(logical) * dpr).toSize());

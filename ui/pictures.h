@@ -15,12 +15,10 @@ namespace amorine {
 // Logical size of a picture in layout pixels; an empty size for an unknown name.
 QSize PictureSize(const QString& name);
 
-// Draws an SVG file at `logical` size times `devicePixelRatio`; a null image when the file is no
-// valid SVG. LoadPicture uses it, and so does the build, which draws the largest pictures ahead.
-QImage DrawPicture(const QString& svgPath, const QSize& logical, qreal devicePixelRatio);
-
-// The picture rendered at its logical size times `devicePixelRatio`, so it stays crisp on
-// high-density screens. A missing picture comes back as a visible placeholder of the right size.
+// The picture at its logical size times `devicePixelRatio`, so it stays crisp on high-density
+// screens: at 1x and 2x as the build drew it, shared with the program's read-only data; at other
+// ratios scaled from the nearest of those, or drawn from its SVG above 2x. A missing picture comes
+// back as a visible placeholder of the right size.
 QPixmap LoadPicture(const QString& name, qreal devicePixelRatio = 1.0);
 
 }  // namespace amorine

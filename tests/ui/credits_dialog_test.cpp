@@ -89,6 +89,7 @@ bool InsideWidth(const QRectF& ink, int width) {
 }
 
 TEST_F(CreditsDialog, CaptionsFitTheDialogWidth) {
+  dialog.show();  // fitted as it is first shown
   for (const QLabel* label : {dialog.Label1, dialog.Label2, dialog.Label3, dialog.Label4}) {
     SCOPED_TRACE(label->objectName().toStdString());
     const QFontMetricsF metrics(label->font());
@@ -109,6 +110,7 @@ TEST_F(CreditsDialog, CaptionsFitTheDialogWidth) {
 
 TEST_F(CreditsDialog, TitleIsNotCutAtTheDialogSides) {
   // The title's pink must not reach the first or last column of the dialog.
+  dialog.show();
   const QImage shot = dialog.grab().toImage();
   const QRect band = dialog.Label3->geometry();
   const QColor pink(250, 135, 218);

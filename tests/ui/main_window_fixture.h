@@ -53,8 +53,8 @@ class MainWindowTest : public ::testing::Test {
     driver = std::make_unique<amorine::bench::WindowDriver>(*window);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    // The other screens are built just after the first paint.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->ScreensBuilt(); }));
+    // The other screens, as the user's first input builds them.
+    window->BuildScreens();
     Timer()->stop();
   }
 

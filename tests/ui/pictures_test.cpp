@@ -12,6 +12,8 @@
 #include <string>
 
 #include "fonts.h"
+#include "picture_drawing.h"
+#include "prerendered_pictures.h"
 
 namespace amorine {
 namespace {
@@ -34,7 +36,7 @@ constexpr PictureCase kPictures[] = {
     {"heart_pressed", 55, 55},   {"male", 30, 37},
     {"female", 30, 37},          {"about_banner", 273, 50},
     {"logo_strip", 77, 25},      {"sponsor", 184, 54},
-    {"ribbon", 224, 33},
+    {"ribbon", 224, 33},         {"app_icon", 256, 256},
 };
 
 int DistinctColours(const QImage& image) {
@@ -131,34 +133,44 @@ TEST(Pictures, BackgroundCoversTheHeartOutlineToItsEdges) {
   EXPECT_EQ(QColor(image.pixel(511, 459)), QColor(Qt::white));
 }
 
-// The build draws these ahead for 1x and 2x; what it embedded must be what the SVG draws now,
-// and other ratios still draw from the SVG.
-TEST(Pictures, PicturesDrawnByTheBuildMatchTheirDrawing) {
-  for (const char* name : {"background", "about_banner", "sponsor", "logo_strip"}) {
-    for (const qreal ratio : {1.0, 2.0}) {
-      SCOPED_TRACE(std::string(name) + " at " + std::to_string(ratio));
-      const QImage loaded =
-          LoadPicture(name, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-      const QImage drawn =
-          DrawPicture(QStringLiteral(":/%1.svg").arg(name), PictureSize(name), ratio);
-      ASSERT_EQ(loaded.size(), drawn.size());
-      EXPECT_EQ(loaded.devicePixelRatio(), ratio);
-      int differing = 0;
-      for (int y = 0; y < drawn.height(); ++y) {
-        for (int x = 0; x < drawn.width(); ++x) {
-          const QRgb a = loaded.pixel(x, y);
-          const QRgb b = drawn.pixel(x, y);
-          // A PNG stores colours unpremultiplied: edge pixels may round by one step.
-          if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
-              std::abs(qBlue(a) - qBlue(b)) > 1 || std::abs(qAlpha(a) - qAlpha(b)) > 1) {
-            ++differing;
-          }
-        }
+// The build draws every picture ahead for 1x and 2x; what it embedded must be what the SVG draws
+// now, pixel for pixel, and the window must paint it from where it lies rather than from a copy.
+TEST_P(PictureTest, PicturesDrawnByTheBuildAreTheirDrawingUncopied) {
+  const PictureCase& c = GetParam();
+  for (const qreal ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(ratio));
+    const QImage loaded = LoadPicture(QLatin1String(c.name), ratio).toImage();
+    const QImage drawn = DrawPicture(QStringLiteral(":/%1.svg").arg(QLatin1String(c.name)),
+                                     PictureSize(QLatin1String(c.name)), ratio);
+    // An opaque picture is painted as RGB32: the same bytes, its alpha all opaque.
+    EXPECT_EQ(loaded.depth(), 32);
+    EXPECT_EQ(loaded.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+    EXPECT_EQ(loaded.devicePixelRatio(), ratio);
+    const PrerenderedPicture* embedded = nullptr;
+    for (const PrerenderedPicture& p : PrerenderedPictures()) {
+      if (p.ratio == static_cast<int>(ratio) && QLatin1String(p.name) == QLatin1String(c.name)) {
+        embedded = &p;
       }
-      EXPECT_EQ(differing, 0);
     }
+    ASSERT_NE(embedded, nullptr);
+    EXPECT_EQ(loaded.constBits(), embedded->bits) << "copied at start-up";
   }
+}
+
+TEST(Pictures, RatiosTheBuildDidNotDrawAreScaledOrDrawn) {
+  // Between 1x and 2x the 2x drawing is scaled down; above 2x the SVG is drawn, sharper than the
+  // 2x drawing scaled up would be.
   EXPECT_EQ(LoadPicture("background", 1.5).size(), QSize(768, 690));
+  EXPECT_EQ(LoadPicture("background", 1.5).devicePixelRatio(), 1.5);
+  const QImage three = LoadPicture("tombol4", 3.0).toImage();
+  ASSERT_EQ(three.size(), QSize(114, 111));
+  const QImage upscaled =
+      LoadPicture("tombol4", 2.0)
+          .toImage()
+          .scaled(three.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  EXPECT_GT(DistinctColours(three), 40);
+  EXPECT_NE(three.convertToFormat(QImage::Format_ARGB32),
+            upscaled.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST(Pictures, UnknownNameGivesNoPicture) {

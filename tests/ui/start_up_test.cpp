@@ -1,5 +1,5 @@
-// Start-up: only the home screen is built before the first paint; every other control follows at
-// the first idle moment after it, and an input that comes earlier finds them built.
+// Start-up: only the home screen is built before the first paint; every other control follows
+// at the first input, which finds them built. A window left alone never builds them.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -21,8 +21,9 @@ bool Built(const TUtama& window, const char* name) {
   return window.findChild<QWidget*>(QLatin1String(name)) != nullptr;
 }
 
-TEST(StartUpTest, TheHomeScreenComesFirstAndTheOtherScreensRightAfterItsFirstPaint) {
+TEST(StartUpTest, TheHomeScreenComesFirstAndTheOtherScreensWithTheFirstInput) {
   TUtama window;
+  window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
   for (const ControlSpec& row : LayoutTable()) {
     EXPECT_EQ(Built(window, row.name), row.screen == Screen::Home) << row.name;
   }
@@ -30,8 +31,23 @@ TEST(StartUpTest, TheHomeScreenComesFirstAndTheOtherScreensRightAfterItsFirstPai
 
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  ASSERT_TRUE(QTest::qWaitFor([&window] { return window.ScreensBuilt(); }));
+  QCoreApplication::processEvents();  // painted and idle
+  EXPECT_FALSE(window.ScreensBuilt());
+
+  QTest::keyClick(&window, Qt::Key_Shift);
+  ASSERT_TRUE(window.ScreensBuilt());
   for (const ControlSpec& row : LayoutTable()) EXPECT_TRUE(Built(window, row.name)) << row.name;
+  EXPECT_EQ(window.State().ScreenMode, amorine::ScreenMode::Home);
+}
+
+TEST(StartUpTest, ThePointerMovingOverTheWindowBuildsThemBeforeItClicks) {
+  TUtama window;
+  window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::mouseMove(window.findChild<QWidget*>(QStringLiteral("imgTombol1")));
+  EXPECT_TRUE(window.ScreensBuilt());
+  EXPECT_EQ(window.State().ScreenMode, amorine::ScreenMode::Home);
 }
 
 TEST(StartUpTest, AClickBeforeTheScreensAreBuiltFindsThemBuilt) {
@@ -40,7 +56,7 @@ TEST(StartUpTest, AClickBeforeTheScreensAreBuiltFindsThemBuilt) {
   const QDate today(2024, 2, 29);
   window.Today = [today] { return today; };
   window.show();
-  ASSERT_FALSE(window.ScreensBuilt());  // no event handled yet: no idle moment either
+  ASSERT_FALSE(window.ScreensBuilt());
 
   QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("imgTombol2")), Qt::LeftButton);
   ASSERT_TRUE(window.ScreensBuilt());

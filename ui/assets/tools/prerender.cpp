@@ -1,11 +1,35 @@
-// Build step: draws the largest pictures for 1x and 2x screens, with the same renderer the
-// program uses, so that start-up decodes them instead of drawing them.
-// Usage: prerender OUT_DIR SVG_DIR NAME...   writes OUT_DIR/NAME@1x.png and OUT_DIR/NAME@2x.png
+// Build step: draws every picture for 1x and 2x screens, with the same renderer the tests compare
+// against, in the pixel format the window paints (premultiplied ARGB32, in the byte order of the
+// machine the program runs on: a cross build runs this under the target's emulator). The program
+// embeds the pixels as they are and wraps them without a copy, so start-up neither draws nor
+// decodes a picture, and only the pages of the pictures on display are ever read.
+// Usage: prerender OUT_DIR SVG_DIR NAME...
+// writes OUT_DIR/NAME@1x.argb and OUT_DIR/NAME@2x.argb, and OUT_DIR/prerendered_pictures.cpp,
+// which embeds them and lists them for the program.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QSaveFile>
+#include <QSvgRenderer>
 #include <cstdio>
 
-#include "pictures.h"
+#include "picture_drawing.h"
+
+namespace {
+
+bool Write(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// Assembler text may quote a path with backslashes and quotes in it.
+QByteArray Quoted(const QString& path) {
+  QByteArray quoted = QFile::encodeName(path);
+  quoted.replace("\\", "\\\\").replace("\"", "\\\"");
+  return '"' + quoted + '"';
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
@@ -17,16 +41,51 @@ int main(int argc, char* argv[]) {
   const QDir out(args[1]);
   const QDir svgs(args[2]);
   if (!out.exists() && !QDir().mkpath(out.path())) return 1;
-  for (const QString& name : args.mid(3)) {
-    for (const int ratio : {1, 2}) {
-      const QImage image =
-          amorine::DrawPicture(svgs.filePath(name + ".svg"), amorine::PictureSize(name), ratio);
-      const QString path = out.filePath(QStringLiteral("%1@%2x.png").arg(name).arg(ratio));
-      if (image.isNull() || !image.save(path)) {
+
+  // All 1x pictures first, then all 2x ones: a screen of either density reads one dense run.
+  QByteArray assembly;
+  QByteArray declarations;
+  QByteArray table;
+  int index = 0;
+  for (const int ratio : {1, 2}) {
+    for (const QString& name : args.mid(3)) {
+      const QString svg = svgs.filePath(name + QStringLiteral(".svg"));
+      const QSize logical = QSvgRenderer(svg).defaultSize();
+      const QImage image = amorine::DrawPicture(svg, logical, ratio);
+      const QString path =
+          QDir(out.absolutePath()).filePath(QStringLiteral("%1@%2x.argb").arg(name).arg(ratio));
+      if (image.isNull() || image.bytesPerLine() != image.width() * 4 ||
+          !Write(path, QByteArray(reinterpret_cast<const char*>(image.constBits()),
+                                  static_cast<qsizetype>(image.sizeInBytes())))) {
         std::fprintf(stderr, "prerender: cannot draw %s\n", qPrintable(path));
         return 1;
       }
+      const QByteArray symbol = "amorine_picture_" + QByteArray::number(index++);
+      assembly += "    \".balign 64\\n\"\n    \"" + symbol + ":\\n\"\n    \".incbin " +
+                  Quoted(path).replace("\\", "\\\\").replace("\"", "\\\"") + "\\n\"\n";
+      declarations += "extern \"C\" const unsigned char " + symbol + "[];\n";
+      table += "    {\"" + name.toUtf8() + "\", " + QByteArray::number(ratio) + ", " +
+               QByteArray::number(image.width()) + ", " + QByteArray::number(image.height()) +
+               ", " + symbol + "},\n";
     }
+  }
+  const QByteArray source =
+      "// Made by the build (prerender): every picture's pixels, premultiplied ARGB32.\n"
+      "#include \"prerendered_pictures.h\"\n\n"
+      "// Read-only data, each picture on a cache line of its own.\n"
+      "asm(\".pushsection .rodata.amorine_pictures,\\\"a\\\"\\n\"\n" +
+      assembly + "    \".popsection\\n\");\n\n" + declarations +
+      "\nnamespace amorine {\n\n"
+      "std::span<const PrerenderedPicture> PrerenderedPictures() {\n"
+      "  static constexpr PrerenderedPicture kPictures[] = {\n" +
+      table +
+      "  };\n"
+      "  return kPictures;\n"
+      "}\n\n"
+      "}  // namespace amorine\n";
+  if (!Write(out.filePath(QStringLiteral("prerendered_pictures.cpp")), source)) {
+    std::fprintf(stderr, "prerender: cannot write the list of pictures\n");
+    return 1;
   }
   return 0;
 }
