@@ -7,8 +7,6 @@
 #include "history_window.h"
 #include "match_indicator.h"
 #include "personality_analyzer.h"
-#include "texts.h"
-#include "window_services.h"
 
 namespace amorine {
 namespace {
@@ -42,18 +40,16 @@ ReportRun ToReportRun(const ReportCopy& report) {
   return {{report.fullName, report.nickName, report.birthDate, report.signCaption}, report.isBoy};
 }
 
-HistoryActions::HistoryActions(QWidget* window, const WindowServices& services,
-                               MatchIndicator& match, PersonalityAnalyzer& personality,
+HistoryActions::HistoryActions(QWidget* window, HistoryStore& store, MatchIndicator& match,
+                               PersonalityAnalyzer& personality,
                                std::function<void(ScreenMode)> enterScreen)
     : QObject(window),
       window_(window),
       match_(match),
       personality_(personality),
-      enterScreen_(std::move(enterScreen)) {
+      enterScreen_(std::move(enterScreen)),
+      store_(store) {
   setObjectName(QStringLiteral("historyActions"));
-  store_.ShowMessage = [showMessage = services.showMessage](const QString& text) {
-    showMessage(ProgramName(), text);
-  };
   match_.Finished = [this](const MatchCard& card) {
     store_.Record(ToMatchRun(card), QDateTime(card.date, card.time));
   };
@@ -63,10 +59,6 @@ HistoryActions::HistoryActions(QWidget* window, const WindowServices& services,
   auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), window_);
   shortcut->setAutoRepeat(false);
   connect(shortcut, &QShortcut::activated, this, &HistoryActions::Open);
-}
-
-void HistoryActions::Load() {
-  store_.Load();
 }
 
 void HistoryActions::Open() {

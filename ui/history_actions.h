@@ -17,7 +17,6 @@ namespace amorine {
 class HistoryWindow;
 class MatchIndicator;
 class PersonalityAnalyzer;
-struct WindowServices;
 
 // A match or report as the history records it, and back.
 MatchRun ToMatchRun(const MatchCard& card);
@@ -28,13 +27,10 @@ class HistoryActions : public QObject {
   Q_OBJECT
 
  public:
-  // Records what the screens finish from now on. `enterScreen` shows a screen as the toolbar
-  // does. The history is read from disk by Load, not here.
-  HistoryActions(QWidget* window, const WindowServices& services, MatchIndicator& match,
+  // Records what the screens finish from now on into `store`, which the window reads from disk
+  // after its first paint. `enterScreen` shows a screen as the toolbar does.
+  HistoryActions(QWidget* window, HistoryStore& store, MatchIndicator& match,
                  PersonalityAnalyzer& personality, std::function<void(ScreenMode)> enterScreen);
-
-  // Reads a history kept on disk; once the window has been painted.
-  void Load();
 
   // Opens the Riwayat window over the main window, unless a run or a dialog holds it.
   void Open();
@@ -42,7 +38,7 @@ class HistoryActions : public QObject {
   // Puts an entry back on its screen.
   void Show(const HistoryEntry& entry);
 
-  HistoryStore& Store() { return store_; }
+  const HistoryStore& Store() const { return store_; }
 
   // Called with the Riwayat window before it opens; tests answer its questions there.
   std::function<void(HistoryWindow& dialog)> Opening;
@@ -52,7 +48,7 @@ class HistoryActions : public QObject {
   MatchIndicator& match_;
   PersonalityAnalyzer& personality_;
   std::function<void(ScreenMode)> enterScreen_;
-  HistoryStore store_;
+  HistoryStore& store_;
 };
 
 }  // namespace amorine

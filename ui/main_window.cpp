@@ -14,6 +14,7 @@
 #include "date_picker.h"
 #include "fonts.h"
 #include "history_actions.h"
+#include "history_file.h"
 #include "input_screens.h"
 #include "keyboard_actions.h"
 #include "layout_table.h"
@@ -86,6 +87,8 @@ void TUtama::WireServices() {
     return true;
   };
   services_.buildScreens = [this] { BuildScreens(); };
+  historyStore_ = std::make_unique<HistoryStore>();
+  historyStore_->ShowMessage = [this](const QString& text) { ShowMessage(ProgramName(), text); };
 }
 
 // The frame, the toolbar and the saying: all that is painted before the first paint.
@@ -175,11 +178,17 @@ void TUtama::CreateScreenParts() {
   // Every action from the keyboard, and keeping a result as a picture or a report as text.
   new KeyboardActions(this, services_, [this] { return RunActive(); });
   auto* share = new ShareActions(this, services_, *parts_.match, *parts_.personality);
-  history_ = new HistoryActions(this, services_, *parts_.match, *parts_.personality,
+  history_ = new HistoryActions(this, *historyStore_, *parts_.match, *parts_.personality,
                                 [this](ScreenMode mode) { ShowScreen(mode); });
   share->OpenHistory = [this] { history_->Open(); };
-  // Read after the first paint, as the screens are; the window is on display without it.
-  history_->Load();
+}
+
+void TUtama::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!historyReadPosted_) {
+    historyReadPosted_ = true;
+    QTimer::singleShot(0, this, [this] { historyStore_->Load(); });
+  }
 }
 
 bool TUtama::eventFilter(QObject* watched, QEvent* event) {

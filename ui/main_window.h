@@ -26,6 +26,7 @@ class ScreenSwitch;
 class WindowFrame;
 class WiseWords;
 class HistoryActions;
+class HistoryStore;
 }  // namespace amorine
 
 // The heart-shaped main window, a thin composer: it owns the timer, the state the handlers share,
@@ -91,6 +92,7 @@ class TUtama : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -134,4 +136,7 @@ class TUtama : public QWidget {
     std::unique_ptr<amorine::MatchIndicator> match;
   } parts_;
   amorine::HistoryActions* history_ = nullptr;
+  // The history kept on disk, if the user asked for that, is read just after the first paint.
+  std::unique_ptr<amorine::HistoryStore> historyStore_;
+  bool historyReadPosted_ = false;
 };
