@@ -19,7 +19,7 @@
 
 namespace {
 
-using amorine::bench::WindowDriver;
+using amorine::harness::WindowDriver;
 using Clock = std::chrono::steady_clock;
 
 // A shown main window with its timer stopped, on the given screen, with plain valid names.
@@ -28,7 +28,7 @@ struct Fixture {
     window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     window.ShowMessage = [](const QString&, const QString&) {};
     window.Today = [] { return QDate(2024, 2, 29); };
-    amorine::bench::ShowAndWait(window);
+    amorine::harness::ShowAndWait(window);
     if (screen == 2) {
       driver.EnterScreen(2);
       driver.EnterName("txtNama1a", QStringLiteral("Budi Santoso"));
@@ -198,7 +198,7 @@ void BM_FirstClickIntoScreen(benchmark::State& state) {
     window.reset();
     window = std::make_unique<TUtama>();
     window->ShowMessage = [](const QString&, const QString&) {};
-    amorine::bench::ShowAndWait(*window);
+    amorine::harness::ShowAndWait(*window);
     QWidget* button = window->findChild<QWidget*>(QLatin1String(name));
     QApplication::processEvents();
     const auto start = Clock::now();

@@ -16,13 +16,14 @@
 
 #include "fonts.h"
 #include "main_window.h"
+#include "measuring.h"
 #include "window_driver.h"
 
 namespace {
 
 using amorine::bench::CurrentMemory;
 using amorine::bench::Memory;
-using amorine::bench::WindowDriver;
+using amorine::harness::WindowDriver;
 
 void RunLoopFor(int ms) {
   QEventLoop loop;
@@ -40,7 +41,7 @@ int main(int argc, char* argv[]) {
   amorine::bench::OffscreenUnlessDisplayed();
   QApplication app(argc, argv);
   amorine::InstallFontSubstitutions();
-  amorine::bench::ProgramWindows program;
+  amorine::harness::ProgramWindows program;
   TUtama& window = program.window;
   RunLoopFor(2000);
   const Memory startup = CurrentMemory();

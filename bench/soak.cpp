@@ -33,6 +33,7 @@
 #include "fonts.h"
 #include "main_window.h"
 #include "match.h"
+#include "measuring.h"
 #include "report.h"
 #include "western_text.h"
 #include "widgets.h"
@@ -49,7 +50,7 @@ namespace {
 
 using amorine::bench::CurrentMemory;
 using amorine::bench::Memory;
-using amorine::bench::WindowDriver;
+using amorine::harness::WindowDriver;
 
 constexpr std::array<const char*, 9> kBars{"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
                                            "Shape6", "Shape7", "Shape8", "Shape9"};
@@ -403,7 +404,7 @@ int main(int argc, char* argv[]) {
   window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
   const QDate today = QDate::currentDate();  // fixed, so a run across midnight stays consistent
   window.Today = [today] { return today; };
-  amorine::bench::ShowAndWait(window);
+  amorine::harness::ShowAndWait(window);
 
   if (warmUp < 0) warmUp = std::max(runs / 10, 1000L);
   const long total = warmUp + runs;

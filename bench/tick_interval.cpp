@@ -18,12 +18,13 @@
 
 #include "fonts.h"
 #include "main_window.h"
+#include "measuring.h"
 #include "window_driver.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using amorine::bench::WindowDriver;
+using amorine::harness::WindowDriver;
 
 struct Figures {
   double mean = 0;
@@ -81,7 +82,7 @@ int main(int argc, char* argv[]) {
   amorine::bench::OffscreenUnlessDisplayed();
   QApplication app(argc, argv);
   amorine::InstallFontSubstitutions();
-  amorine::bench::ProgramWindows program;
+  amorine::harness::ProgramWindows program;
   TUtama& window = program.window;
   auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
   std::printf("platform %s, timer interval %d ms, %d ticks a round\n",

@@ -27,7 +27,7 @@ inline void PrintTo(const QDate& date, std::ostream* out) {
   *out << date.toString(Qt::ISODate).toStdString();
 }
 
-using amorine::bench::TypeText;
+using amorine::harness::TypeText;
 
 // A freshly created main window, shown offscreen, with its timer stopped so that tests tick it by
 // hand, today's date fixed, and message boxes and the program's end answered by the fixture.
@@ -50,7 +50,7 @@ class MainWindowTest : public ::testing::Test {
       if (onMessage) onMessage();
     };
     window->Terminate = [this] { ++terminations; };
-    driver = std::make_unique<amorine::bench::WindowDriver>(*window);
+    driver = std::make_unique<amorine::harness::WindowDriver>(*window);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // The other screens are built just after the first paint.
@@ -108,7 +108,7 @@ class MainWindowTest : public ::testing::Test {
   int TickReportToEnd() { return driver->TickReportToEnd(0); }
 
   std::unique_ptr<TUtama> window;
-  std::unique_ptr<amorine::bench::WindowDriver> driver;
+  std::unique_ptr<amorine::harness::WindowDriver> driver;
   std::unique_ptr<TfrmEaster> credits;  // after the window, so it goes first
   std::vector<Message> messages;
   std::function<void()> onMessage;

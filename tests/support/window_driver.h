@@ -2,8 +2,8 @@
 
 // Drives the main window in-process as a user would (typing or inserting into the name boxes,
 // typing or setting the dates, clicking the toolbar and the hearts) and ticks its timer by hand,
-// for the widget tests' fixture, the soak and the memory and speed measurements. Header-only:
-// each program that uses it links amorine_ui and Qt Test.
+// for the widget tests' fixture, the soak and the benchmarks. Header-only: each program that uses
+// it links amorine_ui and Qt Test.
 
 #include <QApplication>
 #include <QDateEdit>
@@ -11,34 +11,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "credits_dialog.h"
 #include "main_window.h"
 
-namespace amorine::bench {
-
-// Resident and proportional set size of this process, in KiB.
-struct Memory {
-  long rssKiB = 0;
-  long pssKiB = 0;
-};
-
-inline Memory CurrentMemory() {
-  Memory memory;
-  if (std::FILE* f = std::fopen("/proc/self/smaps_rollup", "r")) {
-    char line[256];
-    while (std::fgets(line, sizeof line, f) != nullptr) {
-      long value = 0;
-      if (std::sscanf(line, "Rss: %ld kB", &value) == 1) memory.rssKiB = value;
-      if (std::sscanf(line, "Pss: %ld kB", &value) == 1) memory.pssKiB = value;
-    }
-    std::fclose(f);
-  }
-  return memory;
-}
+namespace amorine::harness {
 
 // Shows the window and waits until the window system has it on screen and its screens are built.
 inline void ShowAndWait(TUtama& window) {
@@ -47,14 +27,6 @@ inline void ShowAndWait(TUtama& window) {
       !QTest::qWaitFor([&window] { return window.ScreensBuilt(); })) {
     std::fprintf(stderr, "the window never showed\n");
     std::exit(3);
-  }
-}
-
-// Without a display the measurements run offscreen; a platform the caller chose stays.
-inline void OffscreenUnlessDisplayed() {
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
   }
 }
 
@@ -158,4 +130,4 @@ class WindowDriver {
   TUtama& window_;
 };
 
-}  // namespace amorine::bench
+}  // namespace amorine::harness
