@@ -19,30 +19,23 @@
 
 namespace {
 
+using amorine::ScreenMode;
+using amorine::harness::Entry;
+using amorine::harness::kBudi;
+using amorine::harness::kSari;
 using amorine::harness::WindowDriver;
 using Clock = std::chrono::steady_clock;
 
 // A shown main window with its timer stopped, on the given screen, with plain valid names.
 struct Fixture {
-  explicit Fixture(std::uint8_t screen) : driver(window) {
+  explicit Fixture(ScreenMode screen) : driver(window) {
     window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     window.ShowMessage = [](const QString&, const QString&) {};
     window.Today = [] { return QDate(2024, 2, 29); };
     amorine::harness::ShowAndWait(window);
-    if (screen == 2) {
-      driver.EnterScreen(2);
-      driver.EnterName("txtNama1a", QStringLiteral("Budi Santoso"));
-      driver.EnterName("txtNama1b", QStringLiteral("Budi"));
-      driver.EnterName("txtNama2a", QStringLiteral("Sari Dewi"));
-      driver.EnterName("txtNama2b", QStringLiteral("Sari"));
-      driver.SetDate("tglLahir1", QDate(1980, 8, 17));
-      driver.SetDate("tglLahir2", QDate(1982, 3, 5));
-    } else if (screen == 1) {
-      driver.EnterScreen(1);
-      driver.EnterName("txtFullName", QStringLiteral("Budi Santoso"));
-      driver.EnterName("txtNickName", QStringLiteral("Budi"));
-      driver.SetDate("dtpBirthday", QDate(1980, 8, 17));
-    }
+    if (screen != ScreenMode::Home) driver.EnterScreen(screen);
+    if (screen == ScreenMode::Match) driver.EnterMatch(kBudi, kSari, Entry::Inserted);
+    if (screen == ScreenMode::Personality) driver.EnterReport(kBudi, Entry::Inserted);
     WindowDriver::Settle();
   }
 
@@ -66,7 +59,7 @@ void Paint(bool paint) {
 }
 
 void BM_TickIdleHome(benchmark::State& state) {
-  Fixture f(0);
+  Fixture f(ScreenMode::Home);
   const bool paint = state.range(0) != 0;
   Manual(
       state, [] {},
@@ -78,7 +71,7 @@ void BM_TickIdleHome(benchmark::State& state) {
 
 // A count-up of 73.4 %, restarted before it would finish, so every tick shows a value.
 void BM_TickMatchCountUp(benchmark::State& state) {
-  Fixture f(2);
+  Fixture f(ScreenMode::Match);
   const bool paint = state.range(0) != 0;
   f.driver.Click("imgHeart");
   amorine::MainWindowState& s = f.window.State();
@@ -95,7 +88,7 @@ void BM_TickMatchCountUp(benchmark::State& state) {
 }
 
 void BM_TickReportProgress(benchmark::State& state) {
-  Fixture f(1);
+  Fixture f(ScreenMode::Personality);
   const bool paint = state.range(0) != 0;
   f.driver.Click("imgTunggal");
   amorine::MainWindowState& s = f.window.State();
@@ -112,7 +105,7 @@ void BM_TickReportProgress(benchmark::State& state) {
 
 // The tick that shows the match result: text, nine bars and hints, chart, sign captions, focus.
 void BM_TickMatchFinish(benchmark::State& state) {
-  Fixture f(2);
+  Fixture f(ScreenMode::Match);
   const bool paint = state.range(0) != 0;
   amorine::MainWindowState& s = f.window.State();
   Manual(
@@ -130,7 +123,7 @@ void BM_TickMatchFinish(benchmark::State& state) {
 
 // The tick that shows the report: sign caption and both panes filled.
 void BM_TickReportFinish(benchmark::State& state) {
-  Fixture f(1);
+  Fixture f(ScreenMode::Personality);
   const bool paint = state.range(0) != 0;
   amorine::MainWindowState& s = f.window.State();
   Manual(
@@ -147,14 +140,14 @@ void BM_TickReportFinish(benchmark::State& state) {
 }
 
 void BM_HeartClickMatch(benchmark::State& state) {
-  Fixture f(2);
+  Fixture f(ScreenMode::Match);
   auto* heart = f.driver.Find("imgHeart");
   Manual(
       state, [&] { f.window.setEnabled(true); }, [&] { QTest::mouseClick(heart, Qt::LeftButton); });
 }
 
 void BM_HeartClickReport(benchmark::State& state) {
-  Fixture f(1);
+  Fixture f(ScreenMode::Personality);
   auto* heart = f.driver.Find("imgTunggal");
   Manual(
       state, [&] { f.window.setEnabled(true); }, [&] { QTest::mouseClick(heart, Qt::LeftButton); });
@@ -163,15 +156,15 @@ void BM_HeartClickReport(benchmark::State& state) {
 // Parts of the finishing ticks, to see where their time goes: enabling the whole window again
 // (every control hears of it), and filling the two report panes.
 void BM_PartWindowEnable(benchmark::State& state) {
-  Fixture f(1);
+  Fixture f(ScreenMode::Personality);
   Manual(
       state, [&] { f.window.setEnabled(false); }, [&] { f.window.setEnabled(true); });
 }
 
 void BM_PartPaneFill(benchmark::State& state) {
-  Fixture f(1);
+  Fixture f(ScreenMode::Personality);
   f.driver.Click("imgTunggal");
-  f.driver.TickReportToEnd(0);
+  f.driver.TickRunToEnd(0);
   auto* zod = f.driver.Find<QPlainTextEdit>("txtZod");
   auto* hariIni = f.driver.Find<QPlainTextEdit>("txtHariIni");
   const QString zodText = zod->toPlainText();

@@ -128,14 +128,14 @@ class Soak {
 
   // One block of match runs or reports on the screen it belongs to.
   void MatchBlock(long runs) {
-    driver_.EnterScreen(2);
+    driver_.EnterScreen(amorine::ScreenMode::Match);
     for (long i = 0; i < runs; ++i) {
       MatchRun();
       Recover();
     }
   }
   void ReportBlock(long runs) {
-    driver_.EnterScreen(1);
+    driver_.EnterScreen(amorine::ScreenMode::Personality);
     for (long i = 0; i < runs; ++i) {
       ReportRun();
       Recover();
@@ -239,7 +239,7 @@ class Soak {
       return;
     }
     Check(!window_.isEnabled(), "window enabled while counting up");
-    const int ticks = driver_.TickMatchToEnd(Pick(1, 16));
+    const int ticks = driver_.TickRunToEnd(Pick(1, 16));
     counts_.ticks += ticks;
     ++counts_.matchRuns;
 
@@ -297,7 +297,7 @@ class Soak {
       ++counts_.reportsRefused;
       return;
     }
-    const int ticks = driver_.TickReportToEnd(Pick(1, 16));
+    const int ticks = driver_.TickRunToEnd(Pick(1, 16));
     counts_.ticks += ticks;
     ++counts_.reports;
     Check(ticks == 44, "progress length", std::to_string(ticks));

@@ -24,6 +24,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using amorine::harness::Entry;
 using amorine::harness::WindowDriver;
 
 struct Figures {
@@ -93,19 +94,15 @@ int main(int argc, char* argv[]) {
   Print("idle on the home screen", Summarise(Record(*timer, ticks, [] {})));
 
   WindowDriver driver(window);
-  driver.EnterScreen(2);
-  driver.EnterName("txtNama1a", QStringLiteral("Budi Santoso"));
-  driver.EnterName("txtNama1b", QStringLiteral("Budi"));
-  driver.EnterName("txtNama2a", QStringLiteral("Sari Dewi"));
-  driver.EnterName("txtNama2b", QStringLiteral("Sari"));
+  driver.EnterScreen(amorine::ScreenMode::Match);
+  driver.EnterMatch(amorine::harness::kBudi, amorine::harness::kSari, Entry::Inserted);
   driver.Click("imgHeart");
   Print("match count-up running", Summarise(Record(*timer, ticks, [&] {
           if (window.isEnabled()) driver.Click("imgHeart");
         })));
 
-  driver.EnterScreen(1);
-  driver.EnterName("txtFullName", QStringLiteral("Budi Santoso"));
-  driver.EnterName("txtNickName", QStringLiteral("Budi"));
+  driver.EnterScreen(amorine::ScreenMode::Personality);
+  driver.EnterReport(amorine::harness::kBudi, Entry::Inserted);
   driver.Click("imgTunggal");
   Print("report progress running", Summarise(Record(*timer, ticks, [&] {
           if (window.isEnabled()) driver.Click("imgTunggal");

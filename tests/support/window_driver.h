@@ -14,9 +14,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "credits_dialog.h"
 #include "main_window.h"
+#include "screen_mode.h"
 
 namespace amorine::harness {
 
@@ -53,6 +55,25 @@ inline void TypeText(QWidget* widget, const QString& text) {
   }
 }
 
+// Someone as the input screens take them.
+struct Person {
+  QString fullName;
+  QString nickName;
+  QDate birthday;
+};
+
+// The people of the usual runs: a Leo and a Pisces.
+inline const Person kBudi{QStringLiteral("Budi Santoso"), QStringLiteral("Budi"),
+                          QDate(1980, 8, 17)};
+inline const Person kSari{QStringLiteral("Sari Dewi"), QStringLiteral("Sari"), QDate(1982, 3, 5)};
+
+// How names and dates go in: typed key by key as a user types them, or put in whole, for the
+// measurements that are not about typing.
+enum class Entry { Typed, Inserted };
+
+// Whom the Personality Analyzer's selector is set to before a run; Kept leaves it as it is.
+enum class Selection { Kept, Boy, Girl };
+
 class WindowDriver {
  public:
   explicit WindowDriver(TUtama& window) : window_(window) {}
@@ -69,11 +90,18 @@ class WindowDriver {
 
   void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
 
-  // Enters a screen afresh (its inputs are reset on the way in).
-  void EnterScreen(std::uint8_t screen) {
-    const char* button = screen == 2 ? "imgTombol2" : "imgTombol1";
-    if (static_cast<std::uint8_t>(window_.State().ScreenMode) == screen) Click(button);
-    Click(button);
+  // Enters a screen afresh through the toolbar, as a user does: its inputs are reset and the dates
+  // show today on the way in. A screen already on display is left and entered again; the home
+  // screen is left for the About panel and back.
+  void EnterScreen(ScreenMode screen) {
+    const ScreenMode current = window_.CurrentScreen();
+    if (current == screen) {
+      const ScreenMode away = screen == ScreenMode::Home ? ScreenMode::About : screen;
+      Click(ToolbarButton(away));
+      Click(ToolbarButton(away));
+    } else {
+      Click(ToolbarButton(screen == ScreenMode::Home ? current : screen));
+    }
   }
 
   // Empties the box and inserts the text in pieces, as typing or pasting bits would; each piece
@@ -101,23 +129,28 @@ class WindowDriver {
     TypeText(picker, picker->locale().toString(date, picker->displayFormat()));
   }
 
-  // Ticks until the run's flag drops, handing the event loop a turn every `paintEvery` ticks
-  // (0: never) so that the window paints what the ticks changed. Returns the ticks taken.
-  int TickToEnd(const bool& animating, int paintEvery, int limit = 1000000) {
+  // The Match Indicator's names and dates, the man's first; the screen must be on display.
+  void EnterMatch(const Person& man, const Person& woman, Entry entry) {
+    EnterPerson("txtNama1a", "txtNama1b", "tglLahir1", man, entry);
+    EnterPerson("txtNama2a", "txtNama2b", "tglLahir2", woman, entry);
+  }
+
+  // The Personality Analyzer's names, date and selector; the screen must be on display.
+  void EnterReport(const Person& person, Entry entry, Selection selection = Selection::Kept) {
+    EnterPerson("txtFullName", "txtNickName", "dtpBirthday", person, entry);
+    if (selection != Selection::Kept) Click(selection == Selection::Boy ? "imgCowok" : "imgCewek");
+  }
+
+  // Ticks until the run ends, handing the event loop a turn every `paintEvery` ticks (0: never)
+  // so that the window paints what the ticks changed. Returns the ticks taken.
+  int TickRunToEnd(int paintEvery, int limit = 1000000) {
     int ticks = 0;
-    while (animating && ticks < limit) {
+    while (window_.RunActive() && ticks < limit) {
       window_.Timer1Timer();
       ++ticks;
       if (paintEvery > 0 && ticks % paintEvery == 0) QApplication::processEvents();
     }
     return ticks;
-  }
-
-  int TickMatchToEnd(int paintEvery) {
-    return TickToEnd(window_.State().MatchAnimating, paintEvery);
-  }
-  int TickReportToEnd(int paintEvery) {
-    return TickToEnd(window_.State().ReportAnimating, paintEvery);
   }
 
   // Lets deferred deletions and pending paints happen.
@@ -127,6 +160,37 @@ class WindowDriver {
   }
 
  private:
+  static const char* ToolbarButton(ScreenMode screen) {
+    switch (screen) {
+      case ScreenMode::Personality:
+        return "imgTombol1";
+      case ScreenMode::Match:
+        return "imgTombol2";
+      case ScreenMode::About:
+        return "imgTombol5";
+      case ScreenMode::Home:
+        break;
+    }
+    std::fprintf(stderr, "the home screen has no button of its own\n");
+    std::abort();
+  }
+
+  void EnterPerson(const char* fullBox, const char* nickBox, const char* dateBox,
+                   const Person& person, Entry entry) {
+    if (entry == Entry::Inserted) {
+      EnterName(fullBox, person.fullName);
+      EnterName(nickBox, person.nickName);
+      SetDate(dateBox, person.birthday);
+      return;
+    }
+    for (const auto& [box, text] :
+         {std::pair{fullBox, &person.fullName}, std::pair{nickBox, &person.nickName}}) {
+      Find<QLineEdit>(box)->clear();
+      Type(box, *text);
+    }
+    TypeDate(dateBox, person.birthday);
+  }
+
   TUtama& window_;
 };
 

@@ -128,11 +128,9 @@ class BadInputTest : public MainWindowTest {
   bool Run(std::uint8_t screen) {
     messages.clear();
     Click(screen == 2 ? "imgHeart" : "imgTunggal");
-    const amorine::MainWindowState& state = window->State();
-    const bool& animating = screen == 2 ? state.MatchAnimating : state.ReportAnimating;
-    if (!animating) return false;
-    driver->TickToEnd(animating, 0, 100000);
-    EXPECT_FALSE(animating);
+    if (!window->RunActive()) return false;
+    driver->TickRunToEnd(0, 100000);
+    EXPECT_FALSE(window->RunActive());
     EXPECT_TRUE(window->isEnabled());
     return true;
   }

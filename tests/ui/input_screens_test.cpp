@@ -32,7 +32,7 @@ struct InputScreen {
   const char* heart;
   std::vector<NameBox> boxes;
   std::vector<const char*> dates;
-  bool amorine::MainWindowState::*animating;
+  const char* result;  // shown once a run has finished
 };
 
 const InputScreen kMatch{
@@ -44,13 +44,13 @@ const InputScreen kMatch{
      {"txtNama2a", 40, "Sari Dewi"},
      {"txtNama2b", 15, "Sari"}},
     {"tglLahir1", "tglLahir2"},
-    &amorine::MainWindowState::MatchAnimating,
+    "shpTampilan",
 };
 
 const InputScreen kPersonality{
     "Personality Analyzer", "imgTombol1",
     "imgTunggal",           {{"txtFullName", 40, "Budi Santoso"}, {"txtNickName", 40, "Budi"}},
-    {"dtpBirthday"},        &amorine::MainWindowState::ReportAnimating,
+    {"dtpBirthday"},        "blkPersonal",
 };
 
 class InputScreensTest : public MainWindowTest {
@@ -72,12 +72,6 @@ class InputScreensTest : public MainWindowTest {
 
   void FillValid(const InputScreen& screen) {
     for (const NameBox& box : screen.boxes) Type(box.name, QString::fromUtf8(box.valid));
-  }
-
-  bool Animating(const InputScreen& screen) { return window->State().*screen.animating; }
-
-  void TickToEnd(const InputScreen& screen) {
-    driver->TickToEnd(window->State().*screen.animating, 0);
   }
 };
 
@@ -109,11 +103,12 @@ TEST_F(InputScreensTest, NamesShorterThanThreeCharactersAreRefused) {
     messages.clear();
 
     Click(row.screen->heart);
-    EXPECT_EQ(Animating(*row.screen), row.runs);
+    EXPECT_EQ(window->RunActive(), row.runs);
     EXPECT_EQ(window->isEnabled(), !row.runs);
     if (row.runs) {
       EXPECT_TRUE(messages.empty());
-      TickToEnd(*row.screen);
+      TickRunToEnd();
+      EXPECT_TRUE(Find(row.screen->result)->isVisible());
     } else {
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_EQ(messages[0].caption, "Kalandra Amorine 2.5");
@@ -138,16 +133,17 @@ TEST_F(InputScreensTest, TheHeartLooksPressedWhileHeldAndRunsOnTheClick) {
     EXPECT_EQ(heart->Pixmap().cacheKey(), pressed);
     QTest::mouseRelease(heart, Qt::RightButton);
     EXPECT_EQ(heart->Pixmap().cacheKey(), released);
-    EXPECT_FALSE(Animating(*screen));
+    EXPECT_FALSE(window->RunActive());
 
     QTest::mousePress(heart, Qt::LeftButton);
     EXPECT_EQ(heart->Pixmap().cacheKey(), pressed);
-    EXPECT_FALSE(Animating(*screen));
+    EXPECT_FALSE(window->RunActive());
     QTest::mouseRelease(heart, Qt::LeftButton);
-    EXPECT_TRUE(Animating(*screen));
+    EXPECT_TRUE(window->RunActive());
     EXPECT_EQ(heart->Pixmap().cacheKey(), released);
     EXPECT_EQ(heart->geometry(), place);
-    TickToEnd(*screen);
+    TickRunToEnd();
+    EXPECT_TRUE(Find(screen->result)->isVisible());
   }
 }
 

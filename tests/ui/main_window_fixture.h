@@ -104,8 +104,7 @@ class MainWindowTest : public ::testing::Test {
   // The helpers shared with the soak: typing as a user types, and ticking a run to its end.
   void Type(const char* box, const QString& text) { driver->Type(box, text); }
   void TypeDate(const char* picker, const QDate& date) { driver->TypeDate(picker, date); }
-  int TickMatchToEnd() { return driver->TickMatchToEnd(0); }
-  int TickReportToEnd() { return driver->TickReportToEnd(0); }
+  int TickRunToEnd() { return driver->TickRunToEnd(0); }
 
   std::unique_ptr<TUtama> window;
   std::unique_ptr<amorine::harness::WindowDriver> driver;

@@ -72,7 +72,7 @@ class MatchScreenTest : public MainWindowTest {
   }
 
   // Ticks until the count-up has shown the result; returns the number of ticks it took.
-  int TickToEnd() { return TickMatchToEnd(); }
+  int TickToEnd() { return TickRunToEnd(); }
 
   void RunMatch(const Person& man = kBudi, const Person& woman = kSari) {
     Enter(man, woman);

@@ -51,7 +51,7 @@ class PersonalityScreenTest : public MainWindowTest {
     TypeDate(birthday);
   }
 
-  int TickToEnd() { return TickReportToEnd(); }
+  int TickToEnd() { return TickRunToEnd(); }
 
   void RunReport(const QString& fullName = QStringLiteral("Budi Santoso"),
                  const QString& nickName = QStringLiteral("Budi")) {
