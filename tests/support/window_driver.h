@@ -118,7 +118,7 @@ class WindowDriver {
   void Type(const char* name, const QString& text) {
     QWidget* box = Find(name);
     box->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(box, text);
+    TypeText(box, text);
   }
 
   // Selects the whole date and types it the way the picker shows dates in the user's locale.

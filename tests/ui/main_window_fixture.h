@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDate>
+#include <QDateEdit>
 #include <QMouseEvent>
 #include <QString>
 #include <QTest>
@@ -27,6 +28,10 @@ inline void PrintTo(const QDate& date, std::ostream* out) {
   *out << date.toString(Qt::ISODate).toStdString();
 }
 
+using amorine::ScreenMode;
+using amorine::harness::kBudi;
+using amorine::harness::kSari;
+using amorine::harness::Person;
 using amorine::harness::TypeText;
 
 // A freshly created main window, shown offscreen, with its timer stopped so that tests tick it by
@@ -105,6 +110,41 @@ class MainWindowTest : public ::testing::Test {
   void Type(const char* box, const QString& text) { driver->Type(box, text); }
   void TypeDate(const char* picker, const QDate& date) { driver->TypeDate(picker, date); }
   int TickRunToEnd() { return driver->TickRunToEnd(0); }
+
+  // The names and dates of a screen typed as a user types them, over what the boxes held; the
+  // screen must be on display.
+  void EnterMatch(const Person& man, const Person& woman) {
+    driver->EnterMatch(man, woman, amorine::harness::Entry::Typed);
+    ASSERT_EQ(Find<QDateEdit>("tglLahir1")->date(), man.birthday);
+    ASSERT_EQ(Find<QDateEdit>("tglLahir2")->date(), woman.birthday);
+  }
+  void EnterReport(const Person& person) {
+    driver->EnterReport(person, amorine::harness::Entry::Typed);
+    ASSERT_EQ(Find<QDateEdit>("dtpBirthday")->date(), person.birthday);
+  }
+
+  // A whole run as a user makes it: the screen entered unless it is on display, the names and
+  // dates typed, the heart clicked and the run ticked until its result shows.
+  void RunMatch(const Person& man = kBudi, const Person& woman = kSari) {
+    if (window->CurrentScreen() != ScreenMode::Match) Click("imgTombol2");
+    ASSERT_EQ(window->CurrentScreen(), ScreenMode::Match);
+    ASSERT_NO_FATAL_FAILURE(EnterMatch(man, woman));
+    Click("imgHeart");
+    ASSERT_TRUE(window->RunActive());
+    TickRunToEnd();
+    ASSERT_TRUE(Find("shpTampilan")->isVisible());
+    ASSERT_TRUE(window->MatchOnDisplay().has_value());
+  }
+  void RunReport(const Person& person = kBudi) {
+    if (window->CurrentScreen() != ScreenMode::Personality) Click("imgTombol1");
+    ASSERT_EQ(window->CurrentScreen(), ScreenMode::Personality);
+    ASSERT_NO_FATAL_FAILURE(EnterReport(person));
+    Click("imgTunggal");
+    ASSERT_TRUE(window->RunActive());
+    TickRunToEnd();
+    ASSERT_TRUE(Find("blkPersonal")->isVisible());
+    ASSERT_TRUE(window->ReportOnDisplay().has_value());
+  }
 
   std::unique_ptr<TUtama> window;
   std::unique_ptr<amorine::harness::WindowDriver> driver;

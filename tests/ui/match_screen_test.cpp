@@ -28,15 +28,6 @@ constexpr std::array<const char*, 9> kLetters{"lblMusik",      "lblPergaulan", "
                                               "lblKecerdasan", "lblHobi",      "lblLingkungan",
                                               "lblKesabaran",  "lblEmosi",     "lblKeterbukaan"};
 
-struct Person {
-  QString fullName;
-  QString nickName;
-  QDate birthday;
-};
-
-const Person kBudi{QStringLiteral("Budi Santoso"), QStringLiteral("Budi"), QDate(1980, 8, 17)};
-const Person kSari{QStringLiteral("Sari Dewi"), QStringLiteral("Sari"), QDate(1982, 3, 5)};
-
 class MatchScreenTest : public MainWindowTest {
  protected:
   void SetUp() override {
@@ -57,30 +48,8 @@ class MatchScreenTest : public MainWindowTest {
     QApplication::sendEvent(edit, &typed);
   }
 
-  void TypeDate(const char* name, const QDate& date) {
-    MainWindowTest::TypeDate(name, date);
-    ASSERT_EQ(Find<QDateEdit>(name)->date(), date);
-  }
-
-  void Enter(const Person& man, const Person& woman) {
-    Type("txtNama1a", man.fullName);
-    Type("txtNama1b", man.nickName);
-    TypeDate("tglLahir1", man.birthday);
-    Type("txtNama2a", woman.fullName);
-    Type("txtNama2b", woman.nickName);
-    TypeDate("tglLahir2", woman.birthday);
-  }
-
   // Ticks until the count-up has shown the result; returns the number of ticks it took.
   int TickToEnd() { return TickRunToEnd(); }
-
-  void RunMatch(const Person& man = kBudi, const Person& woman = kSari) {
-    Enter(man, woman);
-    Click("imgHeart");
-    ASSERT_TRUE(window->State().MatchAnimating);
-    TickToEnd();
-    ASSERT_TRUE(Find("shpTampilan")->isVisible());
-  }
 
   // A count-up as the heart starts it, with the given figures.
   void StartCountUp(std::int64_t result, std::int64_t aspect) {
@@ -149,7 +118,7 @@ TEST_F(MatchScreenTest, CountUpShowsEachStepThenTheResultWithItsBars) {
 }
 
 TEST_F(MatchScreenTest, AFullMatchCountsUpThenShowsTheChartAndSigns) {
-  Enter(kBudi, kSari);
+  ASSERT_NO_FATAL_FAILURE(EnterMatch(kBudi, kSari));
   QTest::mouseClick(Find("imgHeart"), Qt::LeftButton);
 
   EXPECT_EQ(window->State().MatchResult, 529);
@@ -199,8 +168,9 @@ TEST_F(MatchScreenTest, AFullMatchCountsUpThenShowsTheChartAndSigns) {
 // initials far apart and the score above 100 %.
 TEST_F(MatchScreenTest, AnAccentedInitialReachesTheEngineAsItsWesternByte) {
   const QDate newYear(1975, 1, 1);
-  RunMatch({QStringLiteral("Émil Varo"), QStringLiteral("Emil"), newYear},
-           {QStringLiteral("Anna Maria"), QStringLiteral("Anna"), newYear});
+  ASSERT_NO_FATAL_FAILURE(
+      RunMatch({QStringLiteral("Émil Varo"), QStringLiteral("Emil"), newYear},
+               {QStringLiteral("Anna Maria"), QStringLiteral("Anna"), newYear}));
   AspectScores expected{};
   const std::int32_t score = amorine::ComputeMatch("\xC9mil Varo", "Emil", {1975, 1, 1},
                                                    "Anna Maria", "Anna", {1975, 1, 1}, expected);
@@ -312,7 +282,7 @@ TEST_F(MatchScreenTest, CaptionsFollowTheWindowsOwnFocusAcrossActivation) {
 
 // Screen readers read what the screen shows, during the count-up and after it.
 TEST_F(MatchScreenTest, ScreenReadersReadTheResultAsItIsShown) {
-  Enter(kBudi, kSari);
+  ASSERT_NO_FATAL_FAILURE(EnterMatch(kBudi, kSari));
   Click("imgHeart");
   Tick(20);
   ASSERT_NE(Text("lblHasil"), "0.0");
@@ -324,7 +294,7 @@ TEST_F(MatchScreenTest, ScreenReadersReadTheResultAsItIsShown) {
 }
 
 TEST_F(MatchScreenTest, AScreenReaderPressesOnlyWhatAMouseCouldClick) {
-  Enter(kBudi, kSari);
+  ASSERT_NO_FATAL_FAILURE(EnterMatch(kBudi, kSari));
   Click("imgTombol2");  // home: the heart is hidden
   ASSERT_FALSE(Find("imgHeart")->isVisible());
   Press("imgHeart");
@@ -333,7 +303,7 @@ TEST_F(MatchScreenTest, AScreenReaderPressesOnlyWhatAMouseCouldClick) {
   EXPECT_FALSE(Find("lblBoy")->isVisible());
 
   Click("imgTombol2");
-  Enter(kBudi, kSari);
+  ASSERT_NO_FATAL_FAILURE(EnterMatch(kBudi, kSari));
   Press("imgHeart");
   ASSERT_TRUE(window->State().MatchAnimating) << "a shown heart can be pressed";
   Press("imgTombol1");  // the window is disabled during the run

@@ -23,8 +23,6 @@ const QColor kMaroon(128, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-const QDate kBirthday(1980, 8, 17);
-
 class PersonalityScreenTest : public MainWindowTest {
  protected:
   void SetUp() override {
@@ -43,23 +41,7 @@ class PersonalityScreenTest : public MainWindowTest {
     ASSERT_EQ(Find<QDateEdit>("dtpBirthday")->date(), date);
   }
 
-  void Enter(const QString& fullName, const QString& nickName, const QDate& birthday = kBirthday) {
-    Find<QLineEdit>("txtFullName")->clear();
-    Find<QLineEdit>("txtNickName")->clear();
-    Type("txtFullName", fullName);
-    Type("txtNickName", nickName);
-    TypeDate(birthday);
-  }
-
   int TickToEnd() { return TickRunToEnd(); }
-
-  void RunReport(const QString& fullName = QStringLiteral("Budi Santoso"),
-                 const QString& nickName = QStringLiteral("Budi")) {
-    Enter(fullName, nickName);
-    Click("imgTunggal");
-    ASSERT_TRUE(window->State().ReportAnimating);
-    TickToEnd();
-  }
 
   void ExpectReportShown(bool shown) {
     for (const char* name : {"blkPersonal", "bygPersonal", "lblZodiak"}) {
@@ -87,7 +69,7 @@ class PersonalityScreenTest : public MainWindowTest {
 };
 
 TEST_F(PersonalityScreenTest, TheProgressRunsFortyThreeStepsThenShowsTheReport) {
-  Enter(QStringLiteral("Budi Santoso"), QStringLiteral("Budi"));
+  ASSERT_NO_FATAL_FAILURE(EnterReport(kBudi));
   Click("imgTunggal");
   EXPECT_FALSE(window->isEnabled());
   for (const char* name : {"indikator", "indikatorDasar", "lblGenerate"}) {
@@ -161,7 +143,8 @@ TEST_F(PersonalityScreenTest, TheCreditsOpenOnlyForTheExactTriggerNames) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string("'") + row.fullName + "' / '" + row.nickName + "'");
-    RunReport(QString::fromLatin1(row.fullName), QString::fromLatin1(row.nickName));
+    RunReport(
+        {QString::fromLatin1(row.fullName), QString::fromLatin1(row.nickName), kBudi.birthday});
     ExpectReportShown(true);
     EXPECT_EQ(credits->isVisible(), row.opens);
     EXPECT_EQ(window->isEnabled(), !row.opens);

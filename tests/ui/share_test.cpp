@@ -214,7 +214,8 @@ TEST_F(ShareTest, SavedCardAndReportRoundTrip) {
   EXPECT_TRUE(messages.empty());
 
   // The report, with a name outside plain ASCII, in UTF-8.
-  ASSERT_NO_FATAL_FAILURE(RunReport(QStringLiteral("Renée Dubois"), QStringLiteral("Renée")));
+  ASSERT_NO_FATAL_FAILURE(
+      RunReport({QStringLiteral("Renée Dubois"), QStringLiteral("Renée"), kBudi.birthday}));
   answer = folder.filePath(QStringLiteral("laporan.txt"));
   Key(Qt::Key_S, Qt::ControlModifier);
   ASSERT_EQ(questions.size(), 2u);
