@@ -28,7 +28,7 @@ struct NameBox {
 // One input screen as the tests drive it.
 struct InputScreen {
   const char* title;
-  const char* button;  // the toolbar button that enters it
+  ScreenMode screen;
   const char* heart;
   std::vector<NameBox> boxes;
   std::vector<const char*> dates;
@@ -37,7 +37,7 @@ struct InputScreen {
 
 const InputScreen kMatch{
     "Match Indicator",
-    "imgTombol2",
+    ScreenMode::Match,
     "imgHeart",
     {{"txtNama1a", 40, "Budi Santoso"},
      {"txtNama1b", 15, "Budi"},
@@ -48,7 +48,7 @@ const InputScreen kMatch{
 };
 
 const InputScreen kPersonality{
-    "Personality Analyzer", "imgTombol1",
+    "Personality Analyzer", ScreenMode::Personality,
     "imgTunggal",           {{"txtFullName", 40, "Budi Santoso"}, {"txtNickName", 40, "Budi"}},
     {"dtpBirthday"},        "blkPersonal",
 };
@@ -62,13 +62,7 @@ class InputScreensTest : public MainWindowTest {
   }
 
   // Enters the screen afresh: its inputs are reset on the way in.
-  void Enter(const InputScreen& screen) {
-    if (window->State().ScreenMode != amorine::ScreenMode::Home) {
-      window->State().ScreenMode = amorine::ScreenMode::Home;
-      window->ShowScreen(amorine::ScreenMode::Home);
-    }
-    Click(screen.button);
-  }
+  void Enter(const InputScreen& screen) { EnterScreen(screen.screen); }
 
   void FillValid(const InputScreen& screen) {
     for (const NameBox& box : screen.boxes) Type(box.name, QString::fromUtf8(box.valid));

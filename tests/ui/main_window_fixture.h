@@ -20,6 +20,23 @@
 #include "mouse_helpers.h"
 #include "window_driver.h"
 
+namespace amorine {
+// Screens by name in test failures.
+inline std::ostream& operator<<(std::ostream& out, ScreenMode screen) {
+  switch (screen) {
+    case ScreenMode::Home:
+      return out << "Home";
+    case ScreenMode::Personality:
+      return out << "Personality";
+    case ScreenMode::Match:
+      return out << "Match";
+    case ScreenMode::About:
+      return out << "About";
+  }
+  return out << "screen " << static_cast<int>(screen);
+}
+}  // namespace amorine
+
 // Readable QString and QDate values in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
@@ -106,6 +123,12 @@ class MainWindowTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) window->Timer1Timer();
   }
 
+  // Enters a screen afresh by the toolbar, as a user does (the driver says how).
+  void EnterScreen(ScreenMode screen) {
+    driver->EnterScreen(screen);
+    ASSERT_EQ(window->CurrentScreen(), screen);
+  }
+
   // The helpers shared with the soak: typing as a user types, and ticking a run to its end.
   void Type(const char* box, const QString& text) { driver->Type(box, text); }
   void TypeDate(const char* picker, const QDate& date) { driver->TypeDate(picker, date); }
@@ -126,8 +149,9 @@ class MainWindowTest : public ::testing::Test {
   // A whole run as a user makes it: the screen entered unless it is on display, the names and
   // dates typed, the heart clicked and the run ticked until its result shows.
   void RunMatch(const Person& man = kBudi, const Person& woman = kSari) {
-    if (window->CurrentScreen() != ScreenMode::Match) Click("imgTombol2");
-    ASSERT_EQ(window->CurrentScreen(), ScreenMode::Match);
+    if (window->CurrentScreen() != ScreenMode::Match) {
+      ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Match));
+    }
     ASSERT_NO_FATAL_FAILURE(EnterMatch(man, woman));
     Click("imgHeart");
     ASSERT_TRUE(window->RunActive());
@@ -136,8 +160,9 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(window->MatchOnDisplay().has_value());
   }
   void RunReport(const Person& person = kBudi) {
-    if (window->CurrentScreen() != ScreenMode::Personality) Click("imgTombol1");
-    ASSERT_EQ(window->CurrentScreen(), ScreenMode::Personality);
+    if (window->CurrentScreen() != ScreenMode::Personality) {
+      ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Personality));
+    }
     ASSERT_NO_FATAL_FAILURE(EnterReport(person));
     Click("imgTunggal");
     ASSERT_TRUE(window->RunActive());

@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, ClickablePicturesAreButtonsAScreenReaderCanPress) {
   QAccessible::queryAccessibleInterface(Find("imgTombol2"))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Match);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
   EXPECT_EQ(Find<amorine::PictureBox>("imgTombol2")->Pixmap().cacheKey(),
             Find<amorine::PictureBox>("imgTombol2a")->Pixmap().cacheKey());
   // Not while the window is busy with a run.
@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, ClickablePicturesAreButtonsAScreenReaderCanPress) {
   QAccessible::queryAccessibleInterface(Find("imgTombol2"))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Match);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
   window->setEnabled(true);
 }
 
@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, AtFirstDisplayOnlyFrameToolbarAndSayingShow) {
     if (row.parent || outOfSight.contains(row.name)) continue;
     EXPECT_EQ(Find(row.name)->isVisible(), shown.contains(row.name)) << row.name;
   }
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Home);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Home);
 }
 
 TEST_F(MainWindowTest, CentringUsesTheScreensAvailableArea) {

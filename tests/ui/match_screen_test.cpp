@@ -33,8 +33,7 @@ class MatchScreenTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(Activate());
-    Click("imgTombol2");
-    ASSERT_EQ(window->State().ScreenMode, amorine::ScreenMode::Match);
+    ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Match));
   }
 
   QString Text(const char* name) { return Find<QLabel>(name)->text(); }
@@ -307,7 +306,7 @@ TEST_F(MatchScreenTest, AScreenReaderPressesOnlyWhatAMouseCouldClick) {
   Press("imgHeart");
   ASSERT_TRUE(window->State().MatchAnimating) << "a shown heart can be pressed";
   Press("imgTombol1");  // the window is disabled during the run
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Match);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
   TickToEnd();
   EXPECT_TRUE(Find("lblBoy")->isVisible());
 }
@@ -321,11 +320,10 @@ TEST_F(MatchScreenTest, ADoubleClickActsOnce) {
             Find<PictureBox>("imgHeart1")->Pixmap().cacheKey());
 
   DoubleClick("imgTombol2");
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Home)
-      << "left once, not left and entered again";
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Home) << "left once, not left and entered again";
   Click("imgTombol2");
   DoubleClick("imgTombol2");
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Home);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Home);
 }
 
 }  // namespace

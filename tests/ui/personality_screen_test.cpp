@@ -29,8 +29,7 @@ class PersonalityScreenTest : public MainWindowTest {
     MainWindowTest::SetUp();
     AddCredits();
     ASSERT_NO_FATAL_FAILURE(Activate());
-    Click("imgTombol1");
-    ASSERT_EQ(window->State().ScreenMode, amorine::ScreenMode::Personality);
+    ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Personality));
   }
 
   QString Text(const char* name) { return Find<QLabel>(name)->text(); }
