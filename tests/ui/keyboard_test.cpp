@@ -110,18 +110,21 @@ TEST_F(KeyboardTest, CtrlEnterRunsTheHeartOfTheScreenOnDisplayOnly) {
 
   ASSERT_NO_FATAL_FAILURE(RunMatch());
   Key(Qt::Key_Return, Qt::ControlModifier);
-  EXPECT_TRUE(window->State().MatchAnimating);
+  EXPECT_TRUE(window->RunActive());
+  EXPECT_FALSE(Find("shpTampilan")->isVisible()) << "the count-up starts over";
   EXPECT_FALSE(window->isEnabled());
   EXPECT_TRUE(Shows("imgHeart", "imgHeart2"));
   keys->ReleaseHeld();
   EXPECT_TRUE(Shows("imgHeart", "imgHeart1"));
-  for (int i = 0; i < 1000 && window->State().MatchAnimating; ++i) Tick();
+  TickRunToEnd();
+  EXPECT_TRUE(Find("shpTampilan")->isVisible());
 
   Click("imgTombol1");
   SetText("txtFullName", QStringLiteral("Budi Santoso"));
   SetText("txtNickName", QStringLiteral("Budi"));
   Key(Qt::Key_Return, Qt::ControlModifier);
-  EXPECT_TRUE(window->State().ReportAnimating);
+  EXPECT_TRUE(window->RunActive());
+  EXPECT_TRUE(Find("indikator")->isVisible()) << "the report's progress runs";
   EXPECT_TRUE(Shows("imgTunggal", "imgHeart2"));
 }
 
@@ -157,7 +160,7 @@ TEST_F(KeyboardTest, SelectorClearMinimiseAndExitKeys) {
 TEST_F(KeyboardTest, NothingHappensWhileARunAnimates) {
   ASSERT_NO_FATAL_FAILURE(RunMatch());
   Click("imgHeart");
-  ASSERT_TRUE(window->State().MatchAnimating);
+  ASSERT_TRUE(window->RunActive());
   for (const char* name : {"imgTombol1", "imgTombol2", "imgTombol3", "imgTombol4", "imgTombol5",
                            "imgHeart", "lblClear", "lblMin", "lblExit"}) {
     EXPECT_FALSE(keys->Press(QLatin1String(name))) << name;

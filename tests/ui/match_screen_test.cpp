@@ -297,14 +297,14 @@ TEST_F(MatchScreenTest, AScreenReaderPressesOnlyWhatAMouseCouldClick) {
   Click("imgTombol2");  // home: the heart is hidden
   ASSERT_FALSE(Find("imgHeart")->isVisible());
   Press("imgHeart");
-  EXPECT_FALSE(window->State().MatchAnimating);
+  EXPECT_FALSE(window->RunActive());
   EXPECT_TRUE(window->isEnabled());
   EXPECT_FALSE(Find("lblBoy")->isVisible());
 
   Click("imgTombol2");
   ASSERT_NO_FATAL_FAILURE(EnterMatch(kBudi, kSari));
   Press("imgHeart");
-  ASSERT_TRUE(window->State().MatchAnimating) << "a shown heart can be pressed";
+  ASSERT_TRUE(window->RunActive()) << "a shown heart can be pressed";
   Press("imgTombol1");  // the window is disabled during the run
   EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
   TickToEnd();

@@ -99,7 +99,7 @@ TEST_F(PersonalityScreenTest, TheProgressRunsFortyThreeStepsThenShowsTheReport) 
     EXPECT_EQ(bar->width(), row.width) << "tick " << row.tick;
     EXPECT_EQ(window->isEnabled(), row.tick == 44) << "tick " << row.tick;
   }
-  EXPECT_FALSE(window->State().ReportAnimating);
+  EXPECT_FALSE(window->RunActive());
   for (const char* name : {"indikator", "indikatorDasar", "lblGenerate"}) {
     EXPECT_FALSE(Find(name)->isVisible()) << name;
   }

@@ -537,7 +537,7 @@ TEST_F(ShareTest, NothingIsSharedWithoutAFinishedResult) {
   // While the count-up runs the window takes no keys; nor does the share itself act.
   ASSERT_NO_FATAL_FAILURE(RunMatch());
   Click("imgHeart");
-  ASSERT_TRUE(window->State().MatchAnimating);
+  ASSERT_TRUE(window->RunActive());
   Tick(5);
   EXPECT_FALSE(share->MatchShown());
   share->Copy();
