@@ -579,14 +579,16 @@ TEST_F(ShareTest, TheMenuOpensOnAFinishedResultOnly) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             amorine::MatchCardText(*window->MatchOnDisplay()));
 
-  // A right press while the left button drags the window keeps restarting the drag.
+  // A right press while the left button drags the window keeps restarting the drag: the window
+  // goes on following the pointer, now from where the right button went down.
   menus.clear();
+  const QPoint result = CentreOf("lblHasil");
   QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, {100, 300});
-  ASSERT_TRUE(window->State().Dragging);
-  QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, CentreOf("lblHasil"));
+  QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, result);
   EXPECT_TRUE(menus.empty());
-  EXPECT_TRUE(window->State().Dragging);
-  EXPECT_EQ(QPoint(window->State().DragStartX, window->State().DragStartY), CentreOf("lblHasil"));
+  const QPoint restarted = window->pos();
+  QTest::mouseMove(window->windowHandle(), result + QPoint(6, 4));
+  EXPECT_EQ(window->pos(), restarted + QPoint(6, 4));
   QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, CentreOf("lblHasil"));
   QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, CentreOf("lblHasil"));
 
