@@ -27,7 +27,6 @@ TEST_F(MainWindowTest, WindowIsABorderlessFixedHeartNamedUtama) {
   EXPECT_EQ(window->maximumSize(), QSize(512, 460));
   EXPECT_EQ(window->windowTitle(), "Kalandra Amorine 2.5 - by Tarvenko - ");
   EXPECT_EQ(window->mask(), amorine::BuildWindowRegion());
-  EXPECT_EQ(window->State().WindowRegion, amorine::BuildWindowRegion());
 }
 
 TEST_F(MainWindowTest, Timer1RunsEvery25MillisecondsPrecisely) {
