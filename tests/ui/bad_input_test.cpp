@@ -70,11 +70,6 @@ QString Utf16(std::u16string_view units) {
                  static_cast<qsizetype>(units.size()));
 }
 
-std::vector<std::vector<std::string>> Sections(const amorine::ReportSections& s) {
-  return {s.SifatUmum, s.WarnaFavorit, s.Keberuntungan, s.Kesehatan,
-          s.Keuangan,  s.Pergaulan,    s.LoveStory};
-}
-
 QString PaneLines(std::initializer_list<const std::vector<std::string>*> sections) {
   QStringList lines;
   for (const auto* section : sections) {
@@ -134,18 +129,16 @@ class BadInputTest : public MainWindowTest {
     amorine::AspectScores aspects{};
     const std::int32_t score =
         amorine::ComputeMatch(fullName1, nickName1, date1, fullName2, nickName2, date2, aspects);
-    EXPECT_EQ(window->State().MatchResult, score);
-    EXPECT_EQ(window->State().AspectScores, aspects);
     EXPECT_EQ(Find<QLabel>("lblHasil")->text(),
               QString::fromStdString(amorine::MatchResultText(score)));
     EXPECT_TRUE(Find("shpTampilan")->isVisible());
+    ExpectChartOf(aspects);
   }
 
   void ExpectReportOf(const std::string& fullName, const std::string& nickName,
                       amorine::Date birthday) {
     amorine::ReportSections expected;
     amorine::BuildPersonalityReport(fullName, nickName, birthday, expected, true, kEngineToday);
-    EXPECT_EQ(Sections(window->State().ReportSections), Sections(expected));
     EXPECT_EQ(Find<QPlainTextEdit>("txtZod")->toPlainText(),
               PaneLines({&expected.SifatUmum, &expected.WarnaFavorit}));
     EXPECT_EQ(Find<QPlainTextEdit>("txtHariIni")->toPlainText(),

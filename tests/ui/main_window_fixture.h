@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -17,7 +18,9 @@
 
 #include "credits_dialog.h"
 #include "main_window.h"
+#include "match.h"
 #include "mouse_helpers.h"
+#include "texts.h"
 #include "window_driver.h"
 
 namespace amorine {
@@ -50,6 +53,13 @@ using amorine::harness::kBudi;
 using amorine::harness::kSari;
 using amorine::harness::Person;
 using amorine::harness::TypeText;
+
+// The chart's bars and the letters under them, in the order of the aspects.
+inline constexpr std::array<const char*, 9> kBars{"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
+                                                  "Shape6", "Shape7", "Shape8", "Shape9"};
+inline constexpr std::array<const char*, 9> kLetters{
+    "lblMusik",      "lblPergaulan", "lblKedewasaan", "lblKecerdasan", "lblHobi",
+    "lblLingkungan", "lblKesabaran", "lblEmosi",      "lblKeterbukaan"};
 
 // A freshly created main window, shown offscreen, with its timer stopped so that tests tick it by
 // hand, today's date fixed, and message boxes and the program's end answered by the fixture.
@@ -144,6 +154,26 @@ class MainWindowTest : public ::testing::Test {
   void EnterReport(const Person& person) {
     driver->EnterReport(person, amorine::harness::Entry::Typed);
     ASSERT_EQ(Find<QDateEdit>("dtpBirthday")->date(), person.birthday);
+  }
+
+  // The chart as it shows `aspects`: each bar's height out of 40 pixels, standing on the chart's
+  // floor, and the hint of the bar and of its letter; and the aspects of the card a user copies
+  // or saves, which draws its bars to the per mille.
+  void ExpectChartOf(const amorine::AspectScores& aspects) {
+    for (std::size_t n = 0; n < kBars.size(); ++n) {
+      SCOPED_TRACE(kBars[n]);
+      const QWidget* bar = Find(kBars[n]);
+      const auto height = static_cast<int>(aspects[n] * 4 / 100);
+      EXPECT_EQ(bar->height(), height);
+      EXPECT_EQ(bar->y(), 49 - height);
+      const QString hint =
+          amorine::AspectName(n) + QStringLiteral(" = ") + amorine::AspectPercentText(aspects[n]);
+      EXPECT_EQ(bar->toolTip(), hint);
+      EXPECT_EQ(Find(kLetters[n])->toolTip(), hint);
+    }
+    const auto card = window->MatchOnDisplay();
+    ASSERT_TRUE(card.has_value());
+    EXPECT_EQ(card->aspects, aspects);
   }
 
   // A whole run as a user makes it: the screen entered unless it is on display, the names and

@@ -22,12 +22,6 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 
-constexpr std::array<const char*, 9> kBars{"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
-                                           "Shape6", "Shape7", "Shape8", "Shape9"};
-constexpr std::array<const char*, 9> kLetters{"lblMusik",      "lblPergaulan", "lblKedewasaan",
-                                              "lblKecerdasan", "lblHobi",      "lblLingkungan",
-                                              "lblKesabaran",  "lblEmosi",     "lblKeterbukaan"};
-
 class MatchScreenTest : public MainWindowTest {
  protected:
   void SetUp() override {
@@ -50,16 +44,6 @@ class MatchScreenTest : public MainWindowTest {
   // Ticks until the count-up has shown the result; returns the number of ticks it took.
   int TickToEnd() { return TickRunToEnd(); }
 
-  // A count-up as the heart starts it, with the given figures.
-  void StartCountUp(std::int64_t result, std::int64_t aspect) {
-    amorine::MainWindowState& state = window->State();
-    state.MatchResult = result;
-    state.AspectScores.fill(aspect);
-    state.MatchCounter = 0.0;
-    state.MatchAnimating = true;
-    Find("shpTampilan")->hide();
-  }
-
   void ExpectResultHidden() {
     EXPECT_EQ(Text("lblHasil"), "0.0");
     for (const char* name : {"shpTampilan", "lblBoy", "lblGirl"}) {
@@ -68,46 +52,64 @@ class MatchScreenTest : public MainWindowTest {
   }
 };
 
+// Couples whose match is 73.4 %, exactly 100 % (born a century apart) and the lowest a match
+// reaches, each with a bar at a telling height: 73 %, full and empty.
 TEST_F(MatchScreenTest, CountUpShowsEachStepThenTheResultWithItsBars) {
   struct Row {
     const char* name;
-    std::int64_t result;
+    Person man;
+    Person woman;
     std::vector<const char*> firstCaptions;
     int countTicks;
     const char* lastCountCaption;
     const char* resultCaption;
+    std::size_t bar;  // 0 for Shape1 and its letter
     int barHeight;
     int barTop;
     const char* hint;
   };
   // clang-format off
   const Row rows[] = {
-      {"734", 734, {"0.0", "0.5", "0.9", "1.4", "1.9", "2.4", "2.8", "3.3"}, 157, "73.3", "73.4",
-       29, 20, "Selera Musik = 73 %"},
-      {"1000", 1000, {"0.0", "0.5", "0.9"}, 213, "99.6", "100.0", 40, 9, "Selera Musik = 100 %"},
-      {"0", 0, {"0.0"}, 1, "0.0", "0.0", 0, 49, "Selera Musik = 0 %"},
+      {"73.4 %",
+       {QStringLiteral("Teguh Halim"), QStringLiteral("Teguh"), QDate(1956, 12, 8)},
+       {QStringLiteral("Irma Pratama"), QStringLiteral("Irma"), QDate(1957, 6, 10)},
+       {"0.0", "0.5", "0.9", "1.4", "1.9", "2.4", "2.8", "3.3"}, 157, "73.3", "73.4",
+       0, 29, 20, "Selera Musik = 73 %"},
+      {"100 %",
+       {QStringLiteral("Rizky Nugroho"), QStringLiteral("Rizky"), QDate(1903, 2, 19)},
+       {QStringLiteral("Siti Nugroho"), QStringLiteral("Siti"), QDate(2015, 1, 23)},
+       {"0.0", "0.5", "0.9"}, 213, "99.6", "100.0",
+       0, 40, 9, "Selera Musik = 100 %"},
+      {"1.2 %, an empty bar",
+       {QStringLiteral("Joko Rahayu"), QStringLiteral("Joko"), QDate(1916, 8, 27)},
+       {QStringLiteral("Wulan Wijaya"), QStringLiteral("Wulan"), QDate(1950, 9, 12)},
+       {"0.0", "0.5", "0.9"}, 3, "0.9", "1.2",
+       5, 0, 49, "Kecocokan Lingkungan = 0 %"},
   };
   // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    StartCountUp(row.result, row.result);
-    auto* bar = Find("Shape1");
+    ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Match));
+    ASSERT_NO_FATAL_FAILURE(EnterMatch(row.man, row.woman));
+    Click("imgHeart");
+    ASSERT_TRUE(window->RunActive());
     for (std::size_t i = 0; i < row.firstCaptions.size(); ++i) {
       Tick();
       EXPECT_EQ(Text("lblHasil"), row.firstCaptions[i]) << "tick " << i + 1;
     }
     Tick(row.countTicks - static_cast<int>(row.firstCaptions.size()));
     EXPECT_EQ(Text("lblHasil"), row.lastCountCaption);
-    EXPECT_TRUE(window->State().MatchAnimating);
+    EXPECT_TRUE(window->RunActive());
     EXPECT_FALSE(Find("shpTampilan")->isVisible());
 
     Tick();
-    EXPECT_FALSE(window->State().MatchAnimating);
+    EXPECT_FALSE(window->RunActive());
     EXPECT_EQ(Text("lblHasil"), row.resultCaption);
+    const QWidget* bar = Find(kBars[row.bar]);
     EXPECT_EQ(bar->height(), row.barHeight);
     EXPECT_EQ(bar->y(), row.barTop);
     EXPECT_EQ(bar->toolTip(), row.hint);
-    EXPECT_EQ(Find("lblMusik")->toolTip(), row.hint);
+    EXPECT_EQ(Find(kLetters[row.bar])->toolTip(), row.hint);
     EXPECT_TRUE(Find("shpTampilan")->isVisible());
 
     // Nothing moves once the result is up.
@@ -120,7 +122,7 @@ TEST_F(MatchScreenTest, AFullMatchCountsUpThenShowsTheChartAndSigns) {
   ASSERT_NO_FATAL_FAILURE(EnterMatch(kBudi, kSari));
   QTest::mouseClick(Find("imgHeart"), Qt::LeftButton);
 
-  EXPECT_EQ(window->State().MatchResult, 529);
+  EXPECT_TRUE(window->RunActive());
   EXPECT_FALSE(window->isEnabled());
   EXPECT_EQ(Find<TextLabel>("lblBday")->FontColor(), kGreen);  // the date lost the focus
   Tick();
@@ -174,9 +176,8 @@ TEST_F(MatchScreenTest, AnAccentedInitialReachesTheEngineAsItsWesternByte) {
   const std::int32_t score = amorine::ComputeMatch("\xC9mil Varo", "Emil", {1975, 1, 1},
                                                    "Anna Maria", "Anna", {1975, 1, 1}, expected);
   EXPECT_EQ(score, 1074);
-  EXPECT_EQ(window->State().MatchResult, 1074);
-  EXPECT_EQ(window->State().AspectScores, expected);
   EXPECT_EQ(Text("lblHasil"), "107.4");
+  ExpectChartOf(expected);
 }
 
 // A character the Western set lacks is changed or refused where it is typed, and the box says so.

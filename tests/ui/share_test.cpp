@@ -145,11 +145,8 @@ TEST_F(ShareTest, TheCardCarriesTheRunOnDisplay) {
   EXPECT_EQ(card.date, kToday);
   // Each aspect line reads as the chart's hint of the same aspect.
   const QStringList lines = amorine::MatchCardText(card).split(QLatin1Char('\n'));
-  const std::array<const char*, 9> letters{"lblMusik",      "lblPergaulan", "lblKedewasaan",
-                                           "lblKecerdasan", "lblHobi",      "lblLingkungan",
-                                           "lblKesabaran",  "lblEmosi",     "lblKeterbukaan"};
-  for (std::size_t n = 0; n < letters.size(); ++n) {
-    QString hint = Find(letters[n])->toolTip();
+  for (const char* letter : kLetters) {
+    QString hint = Find(letter)->toolTip();
     EXPECT_TRUE(lines.contains(hint.replace(QStringLiteral(" = "), QStringLiteral(": "))))
         << hint.toStdString();
   }
