@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,13 @@ inline void TypeText(QWidget* widget, const QString& text) {
     QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
 }
+
+// The Match Indicator's bars and the letters under them, in the order of the aspects.
+inline constexpr std::array<const char*, 9> kBars{"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
+                                                  "Shape6", "Shape7", "Shape8", "Shape9"};
+inline constexpr std::array<const char*, 9> kLetters{
+    "lblMusik",      "lblPergaulan", "lblKedewasaan", "lblKecerdasan", "lblHobi",
+    "lblLingkungan", "lblKesabaran", "lblEmosi",      "lblKeterbukaan"};
 
 // Someone as the input screens take them.
 struct Person {

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QTest>
 #include <QTimer>
-#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -49,17 +48,12 @@ inline void PrintTo(const QDate& date, std::ostream* out) {
 }
 
 using amorine::ScreenMode;
+using amorine::harness::kBars;
 using amorine::harness::kBudi;
+using amorine::harness::kLetters;
 using amorine::harness::kSari;
 using amorine::harness::Person;
 using amorine::harness::TypeText;
-
-// The chart's bars and the letters under them, in the order of the aspects.
-inline constexpr std::array<const char*, 9> kBars{"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
-                                                  "Shape6", "Shape7", "Shape8", "Shape9"};
-inline constexpr std::array<const char*, 9> kLetters{
-    "lblMusik",      "lblPergaulan", "lblKedewasaan", "lblKecerdasan", "lblHobi",
-    "lblLingkungan", "lblKesabaran", "lblEmosi",      "lblKeterbukaan"};
 
 // A freshly created main window, shown offscreen, with its timer stopped so that tests tick it by
 // hand, today's date fixed, and message boxes and the program's end answered by the fixture.
