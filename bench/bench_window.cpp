@@ -69,33 +69,57 @@ void BM_TickIdleHome(benchmark::State& state) {
       });
 }
 
-// A count-up of 73.4 %, restarted before it would finish, so every tick shows a value.
-void BM_TickMatchCountUp(benchmark::State& state) {
-  Fixture f(ScreenMode::Match);
+// The heart of the screen the fixture shows.
+const char* Heart(ScreenMode screen) {
+  return screen == ScreenMode::Match ? "imgHeart" : "imgTunggal";
+}
+
+// Ticks of a run that only animate: the run is started again before the tick that would show
+// its result, so every measured tick shows the next value.
+void AnimatingTicks(benchmark::State& state, ScreenMode screen) {
+  Fixture f(screen);
   const bool paint = state.range(0) != 0;
-  f.driver.Click("imgHeart");
-  amorine::MainWindowState& s = f.window.State();
-  s.MatchResult = 734;
+  f.driver.Click(Heart(screen));
+  const int runTicks = f.driver.TickRunToEnd(0);  // the last one shows the result
+  int ticks = runTicks;
   Manual(
       state,
       [&] {
-        if (s.MatchCounter > 73.0) s.MatchCounter = 0.0;
+        if (ticks + 1 >= runTicks) {
+          f.driver.TickRunToEnd(0);
+          f.driver.Click(Heart(screen));
+          Paint(paint);
+          ticks = 0;
+        }
+        ++ticks;
       },
       [&] {
         f.window.Timer1Timer();
         Paint(paint);
       });
+}
+
+// A match count-up of 52.9 %.
+void BM_TickMatchCountUp(benchmark::State& state) {
+  AnimatingTicks(state, ScreenMode::Match);
 }
 
 void BM_TickReportProgress(benchmark::State& state) {
-  Fixture f(ScreenMode::Personality);
+  AnimatingTicks(state, ScreenMode::Personality);
+}
+
+// The tick that shows a run's result, each iteration's run ticked up to it beforehand.
+void FinishingTick(benchmark::State& state, ScreenMode screen) {
+  Fixture f(screen);
   const bool paint = state.range(0) != 0;
-  f.driver.Click("imgTunggal");
-  amorine::MainWindowState& s = f.window.State();
+  f.driver.Click(Heart(screen));
+  const int runTicks = f.driver.TickRunToEnd(0);
   Manual(
       state,
       [&] {
-        if (s.ReportCounter > 19.5) s.ReportCounter = 0.0;
+        f.driver.Click(Heart(screen));
+        for (int i = 1; i < runTicks; ++i) f.window.Timer1Timer();
+        Paint(paint);
       },
       [&] {
         f.window.Timer1Timer();
@@ -103,40 +127,14 @@ void BM_TickReportProgress(benchmark::State& state) {
       });
 }
 
-// The tick that shows the match result: text, nine bars and hints, chart, sign captions, focus.
+// The match result: text, nine bars and hints, chart, sign captions, focus.
 void BM_TickMatchFinish(benchmark::State& state) {
-  Fixture f(ScreenMode::Match);
-  const bool paint = state.range(0) != 0;
-  amorine::MainWindowState& s = f.window.State();
-  Manual(
-      state,
-      [&] {
-        f.driver.Click("imgHeart");
-        s.MatchCounter = static_cast<double>(s.MatchResult) / 10.0 + 0.47;
-        Paint(paint);
-      },
-      [&] {
-        f.window.Timer1Timer();
-        Paint(paint);
-      });
+  FinishingTick(state, ScreenMode::Match);
 }
 
-// The tick that shows the report: sign caption and both panes filled.
+// The report: sign caption and both panes filled.
 void BM_TickReportFinish(benchmark::State& state) {
-  Fixture f(ScreenMode::Personality);
-  const bool paint = state.range(0) != 0;
-  amorine::MainWindowState& s = f.window.State();
-  Manual(
-      state,
-      [&] {
-        f.driver.Click("imgTunggal");
-        s.ReportCounter = 20.5;
-        Paint(paint);
-      },
-      [&] {
-        f.window.Timer1Timer();
-        Paint(paint);
-      });
+  FinishingTick(state, ScreenMode::Personality);
 }
 
 void BM_HeartClickMatch(benchmark::State& state) {
