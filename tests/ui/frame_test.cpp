@@ -81,7 +81,7 @@ TEST_F(FrameTest, FrameLabelsLookPressedUntilReleasedWhereverAndWithAnyButton) {
   for (const Label& l :
        {Label{"lblMin", "imgMin", {458, 8}}, Label{"lblExit", "imgExit", {485, 10}}}) {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-      SCOPED_TRACE(l.label);
+      SCOPED_TRACE(testing::Message() << l.label << ", " << ButtonName(button));
       QWidget* label = Find(l.label);
       auto* bead = Find<amorine::PictureBox>(l.bead);
       const QRect beadPlace = bead->geometry();
@@ -177,6 +177,7 @@ TEST_F(FrameTest, TitleScrollsOneCharacterEveryFifthTick) {
 
 TEST_F(FrameTest, ShortTitlesStayAsTheyAre) {
   for (const QString& title : {QString("K"), QString()}) {
+    SCOPED_TRACE(title.toStdString());
     window->setWindowTitle(title);
     Tick(10);
     EXPECT_EQ(window->windowTitle(), title);

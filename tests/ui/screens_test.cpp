@@ -188,7 +188,7 @@ TEST_F(ScreensTest, ToolbarButtonsLookPressedWhileHeldWithoutMoving) {
     const auto pressed = Find<amorine::PictureBox>((name + "b").constData())->Pixmap().cacheKey();
     const QRect place = button->geometry();
     for (const Qt::MouseButton mouse : {Qt::RightButton, Qt::MiddleButton}) {
-      SCOPED_TRACE(name.constData());
+      SCOPED_TRACE(testing::Message() << name.constData() << ", " << ButtonName(mouse));
       const ScreenMode screen = window->CurrentScreen();
       QTest::mousePress(button, mouse);
       EXPECT_EQ(button->Pixmap().cacheKey(), pressed);
