@@ -21,30 +21,23 @@
 
 namespace {
 
-using amorine::bench::WindowDriver;
+using amorine::ScreenMode;
+using amorine::harness::Entry;
+using amorine::harness::kBudi;
+using amorine::harness::kSari;
+using amorine::harness::WindowDriver;
 using Clock = std::chrono::steady_clock;
 
 // A shown main window with its timer stopped, on the given screen, with plain valid names.
 struct Fixture {
-  explicit Fixture(std::uint8_t screen) : driver(window) {
+  explicit Fixture(ScreenMode screen) : driver(window) {
     window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     window.ShowMessage = [](const QString&, const QString&) {};
     window.Today = [] { return QDate(2024, 2, 29); };
-    amorine::bench::ShowAndWait(window);
-    if (screen == 2) {
-      driver.EnterScreen(2);
-      driver.EnterName("txtNama1a", QStringLiteral("Budi Santoso"));
-      driver.EnterName("txtNama1b", QStringLiteral("Budi"));
-      driver.EnterName("txtNama2a", QStringLiteral("Sari Dewi"));
-      driver.EnterName("txtNama2b", QStringLiteral("Sari"));
-      driver.SetDate("tglLahir1", QDate(1980, 8, 17));
-      driver.SetDate("tglLahir2", QDate(1982, 3, 5));
-    } else if (screen == 1) {
-      driver.EnterScreen(1);
-      driver.EnterName("txtFullName", QStringLiteral("Budi Santoso"));
-      driver.EnterName("txtNickName", QStringLiteral("Budi"));
-      driver.SetDate("dtpBirthday", QDate(1980, 8, 17));
-    }
+    amorine::harness::ShowAndWait(window);
+    if (screen != ScreenMode::Home) driver.EnterScreen(screen);
+    if (screen == ScreenMode::Match) driver.EnterMatch(kBudi, kSari, Entry::Inserted);
+    if (screen == ScreenMode::Personality) driver.EnterReport(kBudi, Entry::Inserted);
     WindowDriver::Settle();
   }
 
@@ -68,7 +61,7 @@ void Paint(bool paint) {
 }
 
 void BM_TickIdleHome(benchmark::State& state) {
-  Fixture f(0);
+  Fixture f(ScreenMode::Home);
   const bool paint = state.range(0) != 0;
   Manual(
       state, [] {},
@@ -78,33 +71,57 @@ void BM_TickIdleHome(benchmark::State& state) {
       });
 }
 
-// A count-up of 73.4 %, restarted before it would finish, so every tick shows a value.
-void BM_TickMatchCountUp(benchmark::State& state) {
-  Fixture f(2);
+// The heart of the screen the fixture shows.
+const char* Heart(ScreenMode screen) {
+  return screen == ScreenMode::Match ? "imgHeart" : "imgTunggal";
+}
+
+// Ticks of a run that only animate: the run is started again before the tick that would show
+// its result, so every measured tick shows the next value.
+void AnimatingTicks(benchmark::State& state, ScreenMode screen) {
+  Fixture f(screen);
   const bool paint = state.range(0) != 0;
-  f.driver.Click("imgHeart");
-  amorine::MainWindowState& s = f.window.State();
-  s.MatchResult = 734;
+  f.driver.Click(Heart(screen));
+  const int runTicks = f.driver.TickRunToEnd(0);  // the last one shows the result
+  int ticks = runTicks;
   Manual(
       state,
       [&] {
-        if (s.MatchCounter > 73.0) s.MatchCounter = 0.0;
+        if (ticks + 1 >= runTicks) {
+          f.driver.TickRunToEnd(0);
+          f.driver.Click(Heart(screen));
+          Paint(paint);
+          ticks = 0;
+        }
+        ++ticks;
       },
       [&] {
         f.window.Timer1Timer();
         Paint(paint);
       });
+}
+
+// A match count-up of 52.9 %.
+void BM_TickMatchCountUp(benchmark::State& state) {
+  AnimatingTicks(state, ScreenMode::Match);
 }
 
 void BM_TickReportProgress(benchmark::State& state) {
-  Fixture f(1);
+  AnimatingTicks(state, ScreenMode::Personality);
+}
+
+// The tick that shows a run's result, each iteration's run ticked up to it beforehand.
+void FinishingTick(benchmark::State& state, ScreenMode screen) {
+  Fixture f(screen);
   const bool paint = state.range(0) != 0;
-  f.driver.Click("imgTunggal");
-  amorine::MainWindowState& s = f.window.State();
+  f.driver.Click(Heart(screen));
+  const int runTicks = f.driver.TickRunToEnd(0);
   Manual(
       state,
       [&] {
-        if (s.ReportCounter > 19.5) s.ReportCounter = 0.0;
+        f.driver.Click(Heart(screen));
+        for (int i = 1; i < runTicks; ++i) f.window.Timer1Timer();
+        Paint(paint);
       },
       [&] {
         f.window.Timer1Timer();
@@ -112,51 +129,25 @@ void BM_TickReportProgress(benchmark::State& state) {
       });
 }
 
-// The tick that shows the match result: text, nine bars and hints, chart, sign captions, focus.
+// The match result: text, nine bars and hints, chart, sign captions, focus.
 void BM_TickMatchFinish(benchmark::State& state) {
-  Fixture f(2);
-  const bool paint = state.range(0) != 0;
-  amorine::MainWindowState& s = f.window.State();
-  Manual(
-      state,
-      [&] {
-        f.driver.Click("imgHeart");
-        s.MatchCounter = static_cast<double>(s.MatchResult) / 10.0 + 0.47;
-        Paint(paint);
-      },
-      [&] {
-        f.window.Timer1Timer();
-        Paint(paint);
-      });
+  FinishingTick(state, ScreenMode::Match);
 }
 
-// The tick that shows the report: sign caption and both panes filled.
+// The report: sign caption and both panes filled.
 void BM_TickReportFinish(benchmark::State& state) {
-  Fixture f(1);
-  const bool paint = state.range(0) != 0;
-  amorine::MainWindowState& s = f.window.State();
-  Manual(
-      state,
-      [&] {
-        f.driver.Click("imgTunggal");
-        s.ReportCounter = 20.5;
-        Paint(paint);
-      },
-      [&] {
-        f.window.Timer1Timer();
-        Paint(paint);
-      });
+  FinishingTick(state, ScreenMode::Personality);
 }
 
 void BM_HeartClickMatch(benchmark::State& state) {
-  Fixture f(2);
+  Fixture f(ScreenMode::Match);
   auto* heart = f.driver.Find("imgHeart");
   Manual(
       state, [&] { f.window.setEnabled(true); }, [&] { QTest::mouseClick(heart, Qt::LeftButton); });
 }
 
 void BM_HeartClickReport(benchmark::State& state) {
-  Fixture f(1);
+  Fixture f(ScreenMode::Personality);
   auto* heart = f.driver.Find("imgTunggal");
   Manual(
       state, [&] { f.window.setEnabled(true); }, [&] { QTest::mouseClick(heart, Qt::LeftButton); });
@@ -165,15 +156,15 @@ void BM_HeartClickReport(benchmark::State& state) {
 // Parts of the finishing ticks, to see where their time goes: enabling the whole window again
 // (every control hears of it), and filling the two report panes.
 void BM_PartWindowEnable(benchmark::State& state) {
-  Fixture f(1);
+  Fixture f(ScreenMode::Personality);
   Manual(
       state, [&] { f.window.setEnabled(false); }, [&] { f.window.setEnabled(true); });
 }
 
 void BM_PartPaneFill(benchmark::State& state) {
-  Fixture f(1);
+  Fixture f(ScreenMode::Personality);
   f.driver.Click("imgTunggal");
-  f.driver.TickReportToEnd(0);
+  f.driver.TickRunToEnd(0);
   auto* zod = f.driver.Find<QPlainTextEdit>("txtZod");
   auto* hariIni = f.driver.Find<QPlainTextEdit>("txtHariIni");
   const QString zodText = zod->toPlainText();
@@ -206,7 +197,7 @@ void BM_FirstClickIntoScreen(benchmark::State& state) {
     window = std::make_unique<TUtama>();
     window->ShowMessage = [](const QString&, const QString&) {};
     // As after start-up: only the home screen is built.
-    amorine::bench::ShowAndWait(*window, false);
+    amorine::harness::ShowAndWait(*window, false);
     QWidget* button = window->findChild<QWidget*>(QLatin1String(name));
     if (moved) {
       // From elsewhere on the window: a motion to where the pointer already is comes to nothing.

@@ -18,13 +18,16 @@
 
 #include "fonts.h"
 #include "main_window.h"
+#include "measuring.h"
 #include "window_driver.h"
 
 namespace {
 
 using amorine::bench::CurrentMemory;
 using amorine::bench::Memory;
-using amorine::bench::WindowDriver;
+using amorine::harness::Entry;
+using amorine::harness::Selection;
+using amorine::harness::WindowDriver;
 
 void RunLoopFor(int ms) {
   QEventLoop loop;
@@ -45,7 +48,7 @@ int main(int argc, char* argv[]) {
   qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
   QApplication app(argc, argv);
   amorine::InstallFontSubstitutions();
-  amorine::bench::ProgramWindows program;
+  amorine::harness::ProgramWindows program;
   TUtama& window = program.window;
   RunLoopFor(2000);
   const Memory startup = CurrentMemory();
@@ -59,25 +62,25 @@ int main(int argc, char* argv[]) {
     return QString::fromLatin1(kFirstNames[(i + salt) % 8]) + QLatin1Char(' ') +
            QString::fromLatin1(kLastNames[(i * 7 + salt) % 6]);
   };
-  driver.EnterScreen(2);
+  driver.EnterScreen(amorine::ScreenMode::Match);
   for (int i = 0; i < runs; ++i) {
-    driver.EnterName("txtNama1a", name(i, 0));
-    driver.EnterName("txtNama1b", QString::fromLatin1(kFirstNames[i % 8]));
-    driver.EnterName("txtNama2a", name(i, 3));
-    driver.EnterName("txtNama2b", QString::fromLatin1(kFirstNames[(i + 3) % 8]));
-    driver.SetDate("tglLahir1", QDate(1950, 1, 1).addDays(i * 37));
-    driver.SetDate("tglLahir2", QDate(1955, 6, 1).addDays(i * 53));
+    driver.EnterMatch(
+        {name(i, 0), QString::fromLatin1(kFirstNames[i % 8]), QDate(1950, 1, 1).addDays(i * 37)},
+        {name(i, 3), QString::fromLatin1(kFirstNames[(i + 3) % 8]),
+         QDate(1955, 6, 1).addDays(i * 53)},
+        Entry::Inserted);
     driver.Click("imgHeart");
-    driver.TickMatchToEnd(1);
+    driver.TickRunToEnd(1);
   }
-  driver.EnterScreen(1);
+  driver.EnterScreen(amorine::ScreenMode::Personality);
   for (int i = 0; i < runs; ++i) {
-    driver.EnterName("txtFullName", name(i, 1));
-    driver.EnterName("txtNickName", QString::fromLatin1(kFirstNames[(i + 1) % 8]));
-    driver.SetDate("dtpBirthday", QDate(1950, 1, 1).addDays(i * 41));
-    if (i % 2 == 0) driver.Click(i % 4 == 0 ? "imgCewek" : "imgCowok");
+    const Selection selection =
+        i % 2 != 0 ? Selection::Kept : (i % 4 == 0 ? Selection::Girl : Selection::Boy);
+    driver.EnterReport({name(i, 1), QString::fromLatin1(kFirstNames[(i + 1) % 8]),
+                        QDate(1950, 1, 1).addDays(i * 41)},
+                       Entry::Inserted, selection);
     driver.Click("imgTunggal");
-    driver.TickReportToEnd(1);
+    driver.TickRunToEnd(1);
   }
   WindowDriver::Settle();
   timer->start();

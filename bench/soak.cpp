@@ -35,6 +35,7 @@
 #include "fonts.h"
 #include "main_window.h"
 #include "match.h"
+#include "measuring.h"
 #include "report.h"
 #include "western_text.h"
 #include "widgets.h"
@@ -51,13 +52,9 @@ namespace {
 
 using amorine::bench::CurrentMemory;
 using amorine::bench::Memory;
-using amorine::bench::WindowDriver;
-
-constexpr std::array<const char*, 9> kBars{"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
-                                           "Shape6", "Shape7", "Shape8", "Shape9"};
-constexpr std::array<const char*, 9> kLetters{"lblMusik",      "lblPergaulan", "lblKedewasaan",
-                                              "lblKecerdasan", "lblHobi",      "lblLingkungan",
-                                              "lblKesabaran",  "lblEmosi",     "lblKeterbukaan"};
+using amorine::harness::kBars;
+using amorine::harness::kLetters;
+using amorine::harness::WindowDriver;
 
 struct Counts {
   long matchRuns = 0;
@@ -129,14 +126,14 @@ class Soak {
 
   // One block of match runs or reports on the screen it belongs to.
   void MatchBlock(long runs) {
-    driver_.EnterScreen(2);
+    driver_.EnterScreen(amorine::ScreenMode::Match);
     for (long i = 0; i < runs; ++i) {
       MatchRun();
       Recover();
     }
   }
   void ReportBlock(long runs) {
-    driver_.EnterScreen(1);
+    driver_.EnterScreen(amorine::ScreenMode::Personality);
     for (long i = 0; i < runs; ++i) {
       ReportRun();
       Recover();
@@ -154,13 +151,16 @@ class Soak {
   }
 
   // After a failed check, puts the window back in a state where the next run can start, so that
-  // one fault is reported once rather than by every run after it.
+  // one fault is reported once rather than by every run after it. A run that never ends holds
+  // the window for good, as it would hold a user's: the soak stops there.
   void Recover() {
     if (counts_.failures == failuresSeen_) return;
     failuresSeen_ = counts_.failures;
-    amorine::MainWindowState& state = window_.State();
-    state.MatchAnimating = false;
-    state.ReportAnimating = false;
+    if (window_.RunActive()) {
+      std::fprintf(stderr, "FAIL: a run never ends; the soak stops after %ld failures\n",
+                   counts_.failures);
+      std::exit(1);
+    }
     if (credits_.isVisible()) credits_.reject();
     window_.setEnabled(true);
   }
@@ -207,16 +207,16 @@ class Soak {
     return QString::fromLatin1(amorine::SignName(sign)) + QLatin1String(suffix);
   }
 
-  bool RefusedIfShort(std::initializer_list<const std::string*> names, const bool& animating) {
+  bool RefusedIfShort(std::initializer_list<const std::string*> names) {
     bool shortName = false;
     for (const std::string* name : names) shortName = shortName || name->size() < 3;
     if (!shortName) {
       Check(messages_ == 0, "message box for valid names");
-      Check(animating, "no run for valid names");
+      Check(window_.RunActive(), "no run for valid names");
       return false;
     }
     Check(messages_ == 1, "no message box for a short name");
-    Check(!animating, "a run started with a short name");
+    Check(!window_.RunActive(), "a run started with a short name");
     Check(window_.isEnabled(), "window disabled after the message");
     return true;
   }
@@ -234,30 +234,30 @@ class Soak {
 
     messages_ = 0;
     driver_.Click("imgHeart");
-    const amorine::MainWindowState& state = window_.State();
-    if (RefusedIfShort({&full1, &nick1, &full2, &nick2}, state.MatchAnimating)) {
+    if (RefusedIfShort({&full1, &nick1, &full2, &nick2})) {
       ++counts_.matchRefused;
       return;
     }
     Check(!window_.isEnabled(), "window enabled while counting up");
-    const int ticks = driver_.TickMatchToEnd(Pick(1, 16));
+    const int ticks = driver_.TickRunToEnd(Pick(1, 16));
     counts_.ticks += ticks;
     ++counts_.matchRuns;
 
     amorine::AspectScores aspects{};
     const std::int32_t score = amorine::ComputeMatch(full1, nick1, EngineDate(date1), full2, nick2,
                                                      EngineDate(date2), aspects);
-    Check(!state.MatchAnimating, "count-up never ended");
+    Check(!window_.RunActive(), "count-up never ended");
     Check(window_.isEnabled(), "window not enabled after the count-up");
-    Check(state.MatchResult == score, "match result", std::to_string(state.MatchResult));
-    Check(state.AspectScores == aspects, "aspect scores");
+    // The card a user copies or saves draws its bars from the aspects to the per mille.
+    const auto card = window_.MatchOnDisplay();
+    Check(card.has_value() && card->aspects == aspects, "aspect scores on the card");
     // One value per 0.47 % up to the result, then the result itself.
     const long expectedTicks = score < 0 ? 2 : static_cast<long>(score / 4.7) + 2;
     Check(ticks >= expectedTicks - 1 && ticks <= expectedTicks + 1, "count-up length",
           std::to_string(ticks) + " for " + std::to_string(score));
-    Check(driver_.Find<QLabel>("lblHasil")->text() ==
-              QString::fromStdString(amorine::MatchResultText(score)),
-          "result caption");
+    const QString caption = driver_.Find<QLabel>("lblHasil")->text();
+    Check(caption == QString::fromStdString(amorine::MatchResultText(score)), "result caption",
+          caption.toStdString() + " for " + std::to_string(score));
     Check(driver_.Find("shpTampilan")->isVisible(), "chart hidden");
     for (std::size_t n = 0; n < kBars.size(); ++n) {
       const QWidget* bar = driver_.Find(kBars[n]);
@@ -293,16 +293,15 @@ class Soak {
 
     messages_ = 0;
     driver_.Click("imgTunggal");
-    const amorine::MainWindowState& state = window_.State();
-    if (RefusedIfShort({&full, &nick}, state.ReportAnimating)) {
+    if (RefusedIfShort({&full, &nick})) {
       ++counts_.reportsRefused;
       return;
     }
-    const int ticks = driver_.TickReportToEnd(Pick(1, 16));
+    const int ticks = driver_.TickRunToEnd(Pick(1, 16));
     counts_.ticks += ticks;
     ++counts_.reports;
     Check(ticks == 44, "progress length", std::to_string(ticks));
-    Check(!state.ReportAnimating, "progress never ended");
+    Check(!window_.RunActive(), "progress never ended");
     // The names may also be left over from an earlier run.
     const bool revealing = full == "Kalandra Amorine" && nick == "Tarvenko";
     Check(!credits || revealing, "trigger names did not arrive whole");
@@ -408,7 +407,7 @@ int main(int argc, char* argv[]) {
   window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
   const QDate today = QDate::currentDate();  // fixed, so a run across midnight stays consistent
   window.Today = [today] { return today; };
-  amorine::bench::ShowAndWait(window);
+  amorine::harness::ShowAndWait(window);
 
   if (warmUp < 0) warmUp = std::max(runs / 10, 1000L);
   const long total = warmUp + runs;

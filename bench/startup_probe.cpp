@@ -17,9 +17,9 @@
 #include "credits_dialog.h"
 #include "fonts.h"
 #include "main_window.h"
+#include "measuring.h"
 #include "pictures.h"
 #include "qt_texts.h"
-#include "window_driver.h"
 
 namespace {
 

@@ -20,12 +20,14 @@
 
 #include "fonts.h"
 #include "main_window.h"
+#include "measuring.h"
 #include "window_driver.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using amorine::bench::WindowDriver;
+using amorine::harness::Entry;
+using amorine::harness::WindowDriver;
 
 struct Figures {
   double mean = 0;
@@ -86,7 +88,7 @@ int main(int argc, char* argv[]) {
   qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
   QApplication app(argc, argv);
   amorine::InstallFontSubstitutions();
-  amorine::bench::ProgramWindows program;
+  amorine::harness::ProgramWindows program;
   TUtama& window = program.window;
   auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
   std::printf("platform %s, timer interval %d ms, %d ticks a round\n",
@@ -97,19 +99,15 @@ int main(int argc, char* argv[]) {
   Print("idle on the home screen", Summarise(Record(*timer, ticks, [] {})));
 
   WindowDriver driver(window);
-  driver.EnterScreen(2);
-  driver.EnterName("txtNama1a", QStringLiteral("Budi Santoso"));
-  driver.EnterName("txtNama1b", QStringLiteral("Budi"));
-  driver.EnterName("txtNama2a", QStringLiteral("Sari Dewi"));
-  driver.EnterName("txtNama2b", QStringLiteral("Sari"));
+  driver.EnterScreen(amorine::ScreenMode::Match);
+  driver.EnterMatch(amorine::harness::kBudi, amorine::harness::kSari, Entry::Inserted);
   driver.Click("imgHeart");
   Print("match count-up running", Summarise(Record(*timer, ticks, [&] {
           if (window.isEnabled()) driver.Click("imgHeart");
         })));
 
-  driver.EnterScreen(1);
-  driver.EnterName("txtFullName", QStringLiteral("Budi Santoso"));
-  driver.EnterName("txtNickName", QStringLiteral("Budi"));
+  driver.EnterScreen(amorine::ScreenMode::Personality);
+  driver.EnterReport(amorine::harness::kBudi, Entry::Inserted);
   driver.Click("imgTunggal");
   Print("report progress running", Summarise(Record(*timer, ticks, [&] {
           if (window.isEnabled()) driver.Click("imgTunggal");

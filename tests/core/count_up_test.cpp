@@ -219,6 +219,7 @@ TEST(ExtendedArithmetic, SumsRoundToSixtyFourBits) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     for (const bool swapped : {false, true}) {
+      SCOPED_TRACE(swapped ? "b + a" : "a + b");
       const Extended sum = swapped ? Add(row.b, row.a) : Add(row.a, row.b);
       EXPECT_EQ(sum.kind, row.sum.kind);
       EXPECT_EQ(sum.negative, row.sum.negative);

@@ -76,18 +76,22 @@ TEST(ReportBuilder, LineCountsForEverySignAndSex) {
 
 TEST(ReportBuilder, BirthSignPicksTheProfile) {
   struct Case {
+    const char* name;
     Date birthday;
     const char* firstTrait;
   };
   const Case cases[] = {
-      {{1975, 1, 1}, "   -> Berambisi tinggi"},    // Capricorn
-      {{1975, 12, 31}, "   -> Berambisi tinggi"},  // Capricorn again at the year's end
-      {{1980, 8, 17}, "   -> Dominan dan kuat"},   // Leo
-      {{1982, 3, 5}, "   -> Peduli terhadap masalah spiritual dan filsafat"},  // Pisces
+      {"Capricorn", {1975, 1, 1}, "   -> Berambisi tinggi"},
+      {"Capricorn again at the year's end", {1975, 12, 31}, "   -> Berambisi tinggi"},
+      {"Leo", {1980, 8, 17}, "   -> Dominan dan kuat"},
+      {"Pisces", {1982, 3, 5}, "   -> Peduli terhadap masalah spiritual dan filsafat"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     // The profile does not depend on today's date.
     for (const Date today : {Date{2025, 12, 14}, Date{2000, 2, 29}, Date{1, 1, 1}}) {
+      SCOPED_TRACE(testing::Message()
+                   << "today " << today.year << "-" << today.month << "-" << today.day);
       const ReportSections s = Build("Andi", "Andi", c.birthday, true, today);
       EXPECT_EQ(s.SifatUmum.at(1), c.firstTrait);
     }

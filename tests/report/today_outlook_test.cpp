@@ -173,6 +173,9 @@ TEST(TodayOutlook, LetterTerm) {
 TEST(TodayOutlook, FarApartInitialsLeaveEveryHeaderAlone) {
   for (const Date birthday : {Date{1975, 1, 1}, Date{1990, 9, 10}, Date{2000, 6, 30}}) {
     for (const Date today : {Date{2025, 12, 14}, Date{1991, 9, 20}, Date{1, 1, 1}}) {
+      SCOPED_TRACE(testing::Message()
+                   << "born " << birthday.year << "-" << birthday.month << "-" << birthday.day
+                   << ", today " << today.year << "-" << today.month << "-" << today.day);
       ReportSections s;
       BuildPersonalityReport("\xFFzra", "!Ezra", birthday, s, true, today);
       for (const auto* section : TodaySections(s)) EXPECT_EQ(section->size(), 1u);

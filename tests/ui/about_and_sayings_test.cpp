@@ -6,6 +6,9 @@
 #include "about_text.h"
 #include "credits_dialog.h"
 #include "main_window_fixture.h"
+#include "main_window_state.h"
+#include "widgets.h"
+#include "wise_words.h"
 
 namespace {
 
@@ -16,10 +19,26 @@ QSet<QString> AllSayings() {
 }
 
 TEST_F(MainWindowTest, TheFirstSayingIsOneOfTheNineteen) {
-  const std::int32_t index = window->State().WiseIndex;
-  ASSERT_GE(index, 0);
-  ASSERT_LT(index, amorine::kWiseWordCount);
-  EXPECT_EQ(Find<QLabel>("lblWise")->text(), amorine::WiseWord(static_cast<quint32>(index)));
+  EXPECT_TRUE(AllSayings().contains(Find<QLabel>("lblWise")->text()))
+      << Find<QLabel>("lblWise")->text().toStdString();
+}
+
+// Whatever saying a start shows first, the first click shows another one. The part alone, started
+// many times: each start draws its first saying at random, so a first saying the part did not keep
+// as the one on display comes up again about once in eighteen starts.
+TEST(WiseWordsPart, TheFirstClickNeverRepeatsTheFirstSaying) {
+  for (int start = 0; start < 400; ++start) {
+    QWidget window;
+    auto* label = new amorine::TextLabel(&window);
+    label->setObjectName(QStringLiteral("lblWise"));
+    amorine::MainWindowState state;
+    amorine::WiseWords wiseWords(window, state);
+    wiseWords.ShowFirstSaying();
+    const QString first = label->text();
+    ASSERT_TRUE(AllSayings().contains(first));
+    wiseWords.imgTombol4Click();
+    ASSERT_NE(label->text(), first) << "start " << start;
+  }
 }
 
 TEST_F(MainWindowTest, WiseWordsNeverShowTheSameSayingTwiceInARow) {
@@ -32,7 +51,6 @@ TEST_F(MainWindowTest, WiseWordsNeverShowTheSameSayingTwiceInARow) {
     const QString shown = label->text();
     ASSERT_NE(shown, previous) << "click " << i;
     ASSERT_TRUE(sayings.contains(shown));
-    EXPECT_EQ(shown, amorine::WiseWord(static_cast<quint32>(window->State().WiseIndex)));
     seen.insert(shown);
     previous = shown;
   }
@@ -86,7 +104,7 @@ TEST_F(MainWindowTest, CoupleGameNoticeIsCaptionedWithTheTitleOfThatMoment) {
   EXPECT_EQ(messages[0].caption, title);
   EXPECT_EQ(messages[0].text,
             "Maaf, fungsi ini belum tersedia di versi 2.5.\r\nSilakan menunggu versi selanjutnya.");
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Match);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
   EXPECT_TRUE(Find("txtNama1a")->isVisible());
 }
 

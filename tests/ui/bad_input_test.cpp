@@ -37,12 +37,13 @@ enum class Notice { None, Replaced, Refused, AsWide };
 
 struct Box {
   const char* name;
-  std::uint8_t screen;  // 2 Match Indicator, 1 Personality Analyzer
+  ScreenMode screen;
   int maxLength;
 };
 constexpr Box kBoxes[] = {
-    {"txtNama1a", 2, 40}, {"txtNama1b", 2, 15},   {"txtNama2a", 2, 40},
-    {"txtNama2b", 2, 15}, {"txtFullName", 1, 40}, {"txtNickName", 1, 40},
+    {"txtNama1a", ScreenMode::Match, 40},         {"txtNama1b", ScreenMode::Match, 15},
+    {"txtNama2a", ScreenMode::Match, 40},         {"txtNama2b", ScreenMode::Match, 15},
+    {"txtFullName", ScreenMode::Personality, 40}, {"txtNickName", ScreenMode::Personality, 40},
 };
 
 // The other names of a run, valid and plain, and the dates all runs use.
@@ -69,11 +70,6 @@ QString Utf16(std::u16string_view units) {
                  static_cast<qsizetype>(units.size()));
 }
 
-std::vector<std::vector<std::string>> Sections(const amorine::ReportSections& s) {
-  return {s.SifatUmum, s.WarnaFavorit, s.Keberuntungan, s.Kesehatan,
-          s.Keuangan,  s.Pergaulan,    s.LoveStory};
-}
-
 QString PaneLines(std::initializer_list<const std::vector<std::string>*> sections) {
   QStringList lines;
   for (const auto* section : sections) {
@@ -92,17 +88,9 @@ class BadInputTest : public MainWindowTest {
     ASSERT_NO_FATAL_FAILURE(Activate());
   }
 
-  // Enters the screen afresh: its inputs are reset on the way in.
-  void Enter(std::uint8_t screen) {
-    if (static_cast<std::uint8_t>(window->State().ScreenMode) == screen)
-      Click(screen == 2 ? "imgTombol2" : "imgTombol1");
-    Click(screen == 2 ? "imgTombol2" : "imgTombol1");
-    ASSERT_EQ(static_cast<std::uint8_t>(window->State().ScreenMode), screen);
-  }
-
   // Fills the screen's inputs with a plain valid entry.
-  void FillValid(std::uint8_t screen) {
-    if (screen == 2) {
+  void FillValid(ScreenMode screen) {
+    if (screen == ScreenMode::Match) {
       Find<QLineEdit>("txtNama1a")->setText(QStringLiteral("Budi Santoso"));
       Find<QLineEdit>("txtNama1b")->setText(QStringLiteral("Budi"));
       Find<QLineEdit>("txtNama2a")->setText(QStringLiteral("Sari Dewi"));
@@ -125,14 +113,12 @@ class BadInputTest : public MainWindowTest {
   }
 
   // Clicks the screen's heart and ticks until the run has finished; false when no run started.
-  bool Run(std::uint8_t screen) {
+  bool Run(ScreenMode screen) {
     messages.clear();
-    Click(screen == 2 ? "imgHeart" : "imgTunggal");
-    const amorine::MainWindowState& state = window->State();
-    const bool& animating = screen == 2 ? state.MatchAnimating : state.ReportAnimating;
-    if (!animating) return false;
-    driver->TickToEnd(animating, 0, 100000);
-    EXPECT_FALSE(animating);
+    Click(screen == ScreenMode::Match ? "imgHeart" : "imgTunggal");
+    if (!window->RunActive()) return false;
+    driver->TickRunToEnd(0, 100000);
+    EXPECT_FALSE(window->RunActive());
     EXPECT_TRUE(window->isEnabled());
     return true;
   }
@@ -143,18 +129,16 @@ class BadInputTest : public MainWindowTest {
     amorine::AspectScores aspects{};
     const std::int32_t score =
         amorine::ComputeMatch(fullName1, nickName1, date1, fullName2, nickName2, date2, aspects);
-    EXPECT_EQ(window->State().MatchResult, score);
-    EXPECT_EQ(window->State().AspectScores, aspects);
     EXPECT_EQ(Find<QLabel>("lblHasil")->text(),
               QString::fromStdString(amorine::MatchResultText(score)));
     EXPECT_TRUE(Find("shpTampilan")->isVisible());
+    ExpectChartOf(aspects);
   }
 
   void ExpectReportOf(const std::string& fullName, const std::string& nickName,
                       amorine::Date birthday) {
     amorine::ReportSections expected;
     amorine::BuildPersonalityReport(fullName, nickName, birthday, expected, true, kEngineToday);
-    EXPECT_EQ(Sections(window->State().ReportSections), Sections(expected));
     EXPECT_EQ(Find<QPlainTextEdit>("txtZod")->toPlainText(),
               PaneLines({&expected.SifatUmum, &expected.WarnaFavorit}));
     EXPECT_EQ(Find<QPlainTextEdit>("txtHariIni")->toPlainText(),
@@ -309,7 +293,7 @@ TEST_F(BadInputTest, PastedNamesTable) {
       const QString& held = wide || row.held15.isNull() ? row.held40 : row.held15;
       const std::string& bytes = wide || row.held15.isNull() ? row.bytes40 : row.bytes15;
 
-      Enter(target.screen);
+      EnterScreen(target.screen);
       FillValid(target.screen);
       auto* box = Find<QLineEdit>(target.name);
       box->setText(kBefore);
@@ -351,7 +335,7 @@ TEST_F(BadInputTest, PastedNamesTable) {
       const auto name = [&](const char* other, const char* plain) {
         return std::string(target.name) == other ? bytes : std::string(plain);
       };
-      if (target.screen == 2) {
+      if (target.screen == ScreenMode::Match) {
         ExpectMatchOf(name("txtNama1a", "Budi Santoso"), name("txtNama1b", "Budi"), kEngineDate1,
                       name("txtNama2a", "Sari Dewi"), name("txtNama2b", "Sari"), kEngineDate2);
       } else {
@@ -373,31 +357,31 @@ TEST_F(BadInputTest, FirstAndLastEnterableDatesRunThrough) {
     EXPECT_EQ(picker->maximumDate(), last) << name;
   }
 
-  Enter(2);
-  FillValid(2);
+  EnterScreen(ScreenMode::Match);
+  FillValid(ScreenMode::Match);
   TypeDate("tglLahir1", first);
   TypeDate("tglLahir2", last);
   ASSERT_EQ(Find<QDateEdit>("tglLahir1")->date(), first);
   ASSERT_EQ(Find<QDateEdit>("tglLahir2")->date(), last);
-  ASSERT_TRUE(Run(2));
+  ASSERT_TRUE(Run(ScreenMode::Match));
   ExpectMatchOf("Budi Santoso", "Budi", {100, 1, 1}, "Sari Dewi", "Sari", {9999, 12, 31});
   EXPECT_EQ(Find<QLabel>("lblBoy")->text(), "Capricorn Boy");
   EXPECT_EQ(Find<QLabel>("lblGirl")->text(), "Capricorn Girl");
   // And the other way round.
   TypeDate("tglLahir1", last);
   TypeDate("tglLahir2", first);
-  ASSERT_TRUE(Run(2));
+  ASSERT_TRUE(Run(ScreenMode::Match));
   ExpectMatchOf("Budi Santoso", "Budi", {9999, 12, 31}, "Sari Dewi", "Sari", {100, 1, 1});
 
-  Enter(1);
-  FillValid(1);
+  EnterScreen(ScreenMode::Personality);
+  FillValid(ScreenMode::Personality);
   for (const auto& [date, engineDate, caption] :
        {std::tuple{first, amorine::Date{100, 1, 1}, "Capricorn Boy"},
         std::tuple{last, amorine::Date{9999, 12, 31}, "Capricorn Boy"}}) {
     SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
     TypeDate("dtpBirthday", date);
     ASSERT_EQ(Find<QDateEdit>("dtpBirthday")->date(), date);
-    ASSERT_TRUE(Run(1));
+    ASSERT_TRUE(Run(ScreenMode::Personality));
     ExpectReportOf("Budi Santoso", "Budi", engineDate);
     EXPECT_EQ(Find<QLabel>("lblZodiak")->text(), caption);
   }

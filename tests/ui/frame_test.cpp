@@ -19,26 +19,24 @@ class FrameTest : public MainWindowTest {
   QColor ColorOf(const char* name) { return Find<amorine::TextLabel>(name)->FontColor(); }
 };
 
+// The point pressed stays under the pointer: each move takes the window by the pointer's distance
+// from that point.
 TEST_F(FrameTest, LeftDragMovesTheWindowWithThePointer) {
   const QPoint start = window->pos();
   Press(Qt::LeftButton, {100, 300});
-  EXPECT_TRUE(window->State().Dragging);
-  EXPECT_EQ(window->State().DragStartX, 100);
-  EXPECT_EQ(window->State().DragStartY, 300);
+  EXPECT_EQ(window->pos(), start);
   MoveTo({110, 305});
   EXPECT_EQ(window->pos(), start + QPoint(10, 5));
   MoveTo({90, 290});
   EXPECT_EQ(window->pos(), start + QPoint(0, -5));
   Release(Qt::LeftButton, {90, 290});
-  EXPECT_FALSE(window->State().Dragging);
   MoveTo({150, 350});
-  EXPECT_EQ(window->pos(), start + QPoint(0, -5));
+  EXPECT_EQ(window->pos(), start + QPoint(0, -5)) << "the drag ended with the release";
 }
 
 TEST_F(FrameTest, RightButtonAloneDoesNotDrag) {
   const QPoint start = window->pos();
   Press(Qt::RightButton, {100, 300});
-  EXPECT_FALSE(window->State().Dragging);
   MoveTo({130, 330});
   EXPECT_EQ(window->pos(), start);
   Release(Qt::RightButton, {130, 330});
@@ -52,23 +50,24 @@ TEST_F(FrameTest, RightPressWhileLeftHeldRestartsAndAnyReleaseEnds) {
   ASSERT_EQ(window->pos(), start + QPoint(10, 0));
   // The new start point is where the right button went down.
   Press(Qt::RightButton, {200, 250});
-  EXPECT_TRUE(window->State().Dragging);
-  EXPECT_EQ(window->State().DragStartX, 200);
-  EXPECT_EQ(window->State().DragStartY, 250);
   MoveTo({205, 250});
   EXPECT_EQ(window->pos(), start + QPoint(15, 0));
   // Releasing the right button ends the drag although the left one is still held.
   Release(Qt::RightButton, {205, 250});
-  EXPECT_FALSE(window->State().Dragging);
   MoveTo({250, 300});
   EXPECT_EQ(window->pos(), start + QPoint(15, 0));
   Release(Qt::LeftButton, {250, 300});
 }
 
+// Neither while the button is held nor after its release does the window follow the pointer.
 TEST_F(FrameTest, APressOnAControlOverTheBackgroundDoesNotDrag) {
+  const QPoint start = window->pos();
   QTest::mousePress(Find("lblWise"), Qt::LeftButton);
-  EXPECT_FALSE(window->State().Dragging);
+  MoveTo({150, 350});
+  EXPECT_EQ(window->pos(), start);
   QTest::mouseRelease(Find("lblWise"), Qt::LeftButton);
+  MoveTo({170, 360});
+  EXPECT_EQ(window->pos(), start);
 }
 
 TEST_F(FrameTest, FrameLabelsLookPressedUntilReleasedWhereverAndWithAnyButton) {
@@ -82,7 +81,7 @@ TEST_F(FrameTest, FrameLabelsLookPressedUntilReleasedWhereverAndWithAnyButton) {
   for (const Label& l :
        {Label{"lblMin", "imgMin", {458, 8}}, Label{"lblExit", "imgExit", {485, 10}}}) {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-      SCOPED_TRACE(l.label);
+      SCOPED_TRACE(testing::Message() << l.label << ", " << ButtonName(button));
       QWidget* label = Find(l.label);
       auto* bead = Find<amorine::PictureBox>(l.bead);
       const QRect beadPlace = bead->geometry();
@@ -129,32 +128,38 @@ TEST_F(FrameTest, MinimiseLabelMinimisesAndTheBeadLooksReleasedAfterwards) {
 }
 
 TEST_F(FrameTest, HoverColourLastsTenTicksAfterTheLastMove) {
+  for (const char* label : {"lblMin", "lblExit"}) {
+    SCOPED_TRACE(label);
+    QTest::mouseMove(Find(label));
+    EXPECT_EQ(ColorOf(label), kBlue);
+    Tick(9);
+    EXPECT_EQ(ColorOf(label), kBlue);
+    Tick();
+    EXPECT_EQ(ColorOf(label), kYellow);
+  }
   QTest::mouseMove(Find("lblMin"));
-  EXPECT_EQ(ColorOf("lblMin"), kBlue);
-  EXPECT_EQ(window->State().MinHoverTicks, 10);
   Tick(5);
   QTest::mouseMove(Find("lblMin"), QPoint(10, 15));  // moving again starts the ten ticks over
   Tick(9);
   EXPECT_EQ(ColorOf("lblMin"), kBlue);
   Tick();
   EXPECT_EQ(ColorOf("lblMin"), kYellow);
-  EXPECT_EQ(window->State().MinHoverTicks, 0);
-  Tick(3);
-  EXPECT_EQ(window->State().MinHoverTicks, 0);
+  Tick(30);
+  EXPECT_EQ(ColorOf("lblMin"), kYellow);
 }
 
 TEST_F(FrameTest, HoverMovesFromOneLabelToTheOtherAndEndsOverTheBackground) {
   QTest::mouseMove(Find("lblExit"));
   EXPECT_EQ(ColorOf("lblExit"), kBlue);
-  EXPECT_EQ(window->State().ExitHoverTicks, 10);
   QTest::mouseMove(Find("lblMin"));
   EXPECT_EQ(ColorOf("lblMin"), kBlue);
   EXPECT_EQ(ColorOf("lblExit"), kYellow);
-  EXPECT_EQ(window->State().ExitHoverTicks, 0);
   MoveTo({200, 300});
   EXPECT_EQ(ColorOf("lblMin"), kYellow);
   EXPECT_EQ(ColorOf("lblExit"), kYellow);
-  EXPECT_EQ(window->State().MinHoverTicks, 0);
+  Tick(12);
+  EXPECT_EQ(ColorOf("lblMin"), kYellow);
+  EXPECT_EQ(ColorOf("lblExit"), kYellow);
 }
 
 TEST_F(FrameTest, TitleScrollsOneCharacterEveryFifthTick) {
@@ -172,6 +177,7 @@ TEST_F(FrameTest, TitleScrollsOneCharacterEveryFifthTick) {
 
 TEST_F(FrameTest, ShortTitlesStayAsTheyAre) {
   for (const QString& title : {QString("K"), QString()}) {
+    SCOPED_TRACE(title.toStdString());
     window->setWindowTitle(title);
     Tick(10);
     EXPECT_EQ(window->windowTitle(), title);

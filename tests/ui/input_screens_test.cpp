@@ -28,29 +28,29 @@ struct NameBox {
 // One input screen as the tests drive it.
 struct InputScreen {
   const char* title;
-  const char* button;  // the toolbar button that enters it
+  ScreenMode screen;
   const char* heart;
   std::vector<NameBox> boxes;
   std::vector<const char*> dates;
-  bool amorine::MainWindowState::*animating;
+  const char* result;  // shown once a run has finished
 };
 
 const InputScreen kMatch{
     "Match Indicator",
-    "imgTombol2",
+    ScreenMode::Match,
     "imgHeart",
     {{"txtNama1a", 40, "Budi Santoso"},
      {"txtNama1b", 15, "Budi"},
      {"txtNama2a", 40, "Sari Dewi"},
      {"txtNama2b", 15, "Sari"}},
     {"tglLahir1", "tglLahir2"},
-    &amorine::MainWindowState::MatchAnimating,
+    "shpTampilan",
 };
 
 const InputScreen kPersonality{
-    "Personality Analyzer", "imgTombol1",
+    "Personality Analyzer", ScreenMode::Personality,
     "imgTunggal",           {{"txtFullName", 40, "Budi Santoso"}, {"txtNickName", 40, "Budi"}},
-    {"dtpBirthday"},        &amorine::MainWindowState::ReportAnimating,
+    {"dtpBirthday"},        "blkPersonal",
 };
 
 class InputScreensTest : public MainWindowTest {
@@ -62,22 +62,10 @@ class InputScreensTest : public MainWindowTest {
   }
 
   // Enters the screen afresh: its inputs are reset on the way in.
-  void Enter(const InputScreen& screen) {
-    if (window->State().ScreenMode != amorine::ScreenMode::Home) {
-      window->State().ScreenMode = amorine::ScreenMode::Home;
-      window->ShowScreen(amorine::ScreenMode::Home);
-    }
-    Click(screen.button);
-  }
+  void Enter(const InputScreen& screen) { EnterScreen(screen.screen); }
 
   void FillValid(const InputScreen& screen) {
     for (const NameBox& box : screen.boxes) Type(box.name, QString::fromUtf8(box.valid));
-  }
-
-  bool Animating(const InputScreen& screen) { return window->State().*screen.animating; }
-
-  void TickToEnd(const InputScreen& screen) {
-    driver->TickToEnd(window->State().*screen.animating, 0);
   }
 };
 
@@ -109,11 +97,12 @@ TEST_F(InputScreensTest, NamesShorterThanThreeCharactersAreRefused) {
     messages.clear();
 
     Click(row.screen->heart);
-    EXPECT_EQ(Animating(*row.screen), row.runs);
+    EXPECT_EQ(window->RunActive(), row.runs);
     EXPECT_EQ(window->isEnabled(), !row.runs);
     if (row.runs) {
       EXPECT_TRUE(messages.empty());
-      TickToEnd(*row.screen);
+      TickRunToEnd();
+      EXPECT_TRUE(Find(row.screen->result)->isVisible());
     } else {
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_EQ(messages[0].caption, "Kalandra Amorine 2.5");
@@ -138,16 +127,17 @@ TEST_F(InputScreensTest, TheHeartLooksPressedWhileHeldAndRunsOnTheClick) {
     EXPECT_EQ(heart->Pixmap().cacheKey(), pressed);
     QTest::mouseRelease(heart, Qt::RightButton);
     EXPECT_EQ(heart->Pixmap().cacheKey(), released);
-    EXPECT_FALSE(Animating(*screen));
+    EXPECT_FALSE(window->RunActive());
 
     QTest::mousePress(heart, Qt::LeftButton);
     EXPECT_EQ(heart->Pixmap().cacheKey(), pressed);
-    EXPECT_FALSE(Animating(*screen));
+    EXPECT_FALSE(window->RunActive());
     QTest::mouseRelease(heart, Qt::LeftButton);
-    EXPECT_TRUE(Animating(*screen));
+    EXPECT_TRUE(window->RunActive());
     EXPECT_EQ(heart->Pixmap().cacheKey(), released);
     EXPECT_EQ(heart->geometry(), place);
-    TickToEnd(*screen);
+    TickRunToEnd();
+    EXPECT_TRUE(Find(screen->result)->isVisible());
   }
 }
 

@@ -25,22 +25,21 @@ TEST_F(KeyboardTest, AltDigitsPressTheToolbarButtons) {
     const char* button;
     const char* released;
     const char* pressed;
-    int screenAfter;  // from the home screen
+    ScreenMode screenAfter;  // from the home screen
   };
   const std::vector<Row> rows{
-      {Qt::Key_1, "imgTombol1", "imgTombol1a", "imgTombol1b", 1},
-      {Qt::Key_2, "imgTombol2", "imgTombol2a", "imgTombol2b", 2},
-      {Qt::Key_5, "imgTombol5", "imgTombol5a", "imgTombol5b", 5},
-      {Qt::Key_3, "imgTombol3", "imgTombol3a", "imgTombol3b", 0},
-      {Qt::Key_4, "imgTombol4", "imgTombol4a", "imgTombol4b", 0},
+      {Qt::Key_1, "imgTombol1", "imgTombol1a", "imgTombol1b", ScreenMode::Personality},
+      {Qt::Key_2, "imgTombol2", "imgTombol2a", "imgTombol2b", ScreenMode::Match},
+      {Qt::Key_5, "imgTombol5", "imgTombol5a", "imgTombol5b", ScreenMode::About},
+      {Qt::Key_3, "imgTombol3", "imgTombol3a", "imgTombol3b", ScreenMode::Home},
+      {Qt::Key_4, "imgTombol4", "imgTombol4a", "imgTombol4b", ScreenMode::Home},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.button);
-    window->ShowScreen(amorine::ScreenMode::Home);
-    window->State().ScreenMode = amorine::ScreenMode::Home;
+    EnterScreen(ScreenMode::Home);
     messages.clear();
     Key(row.key, Qt::AltModifier);
-    EXPECT_EQ(static_cast<int>(window->State().ScreenMode), row.screenAfter);
+    EXPECT_EQ(window->CurrentScreen(), row.screenAfter);
     // Pressed for a moment, then released, as under the mouse.
     EXPECT_TRUE(Shows(row.button, row.pressed));
     keys->ReleaseHeld();
@@ -49,7 +48,7 @@ TEST_F(KeyboardTest, AltDigitsPressTheToolbarButtons) {
   // The key of the screen on display goes back home, as its button does.
   Key(Qt::Key_1, Qt::AltModifier);
   Key(Qt::Key_1, Qt::AltModifier);
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Home);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Home);
 }
 
 // A screen without fields leaves the keys to the window: the date picker that had the focus on
@@ -58,22 +57,21 @@ TEST_F(KeyboardTest, AScreenWithoutFieldsKeepsNoFocusOnAHiddenDate) {
   struct Row {
     const char* name;
     std::vector<Qt::Key> toolbar;  // Alt+digit, from the home screen
-    amorine::ScreenMode screenAfter;
+    ScreenMode screenAfter;
   };
   const std::vector<Row> rows{
-      {"home after the match indicator", {Qt::Key_2, Qt::Key_2}, amorine::ScreenMode::Home},
-      {"about after the personality analyzer", {Qt::Key_1, Qt::Key_5}, amorine::ScreenMode::About},
+      {"home after the match indicator", {Qt::Key_2, Qt::Key_2}, ScreenMode::Home},
+      {"about after the personality analyzer", {Qt::Key_1, Qt::Key_5}, ScreenMode::About},
   };
   QClipboard* clipboard = QGuiApplication::clipboard();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    window->ShowScreen(amorine::ScreenMode::Home);
-    window->State().ScreenMode = amorine::ScreenMode::Home;
+    EnterScreen(ScreenMode::Home);
     for (const Qt::Key key : row.toolbar) {
       Key(key, Qt::AltModifier);
       keys->ReleaseHeld();
     }
-    ASSERT_EQ(window->State().ScreenMode, row.screenAfter);
+    ASSERT_EQ(window->CurrentScreen(), row.screenAfter);
     EXPECT_EQ(QApplication::focusWidget(), window.get());
 
     clipboard->setText(QStringLiteral("sebelumnya"));
@@ -112,18 +110,21 @@ TEST_F(KeyboardTest, CtrlEnterRunsTheHeartOfTheScreenOnDisplayOnly) {
 
   ASSERT_NO_FATAL_FAILURE(RunMatch());
   Key(Qt::Key_Return, Qt::ControlModifier);
-  EXPECT_TRUE(window->State().MatchAnimating);
+  EXPECT_TRUE(window->RunActive());
+  EXPECT_FALSE(Find("shpTampilan")->isVisible()) << "the count-up starts over";
   EXPECT_FALSE(window->isEnabled());
   EXPECT_TRUE(Shows("imgHeart", "imgHeart2"));
   keys->ReleaseHeld();
   EXPECT_TRUE(Shows("imgHeart", "imgHeart1"));
-  for (int i = 0; i < 1000 && window->State().MatchAnimating; ++i) Tick();
+  TickRunToEnd();
+  EXPECT_TRUE(Find("shpTampilan")->isVisible());
 
   Click("imgTombol1");
   SetText("txtFullName", QStringLiteral("Budi Santoso"));
   SetText("txtNickName", QStringLiteral("Budi"));
   Key(Qt::Key_Return, Qt::ControlModifier);
-  EXPECT_TRUE(window->State().ReportAnimating);
+  EXPECT_TRUE(window->RunActive());
+  EXPECT_TRUE(Find("indikator")->isVisible()) << "the report's progress runs";
   EXPECT_TRUE(Shows("imgTunggal", "imgHeart2"));
 }
 
@@ -145,8 +146,7 @@ TEST_F(KeyboardTest, SelectorClearMinimiseAndExitKeys) {
   Key(Qt::Key_B, Qt::ControlModifier);
   EXPECT_EQ(Find<amorine::Bevel>("bvlCowok")->Style(), BevelStyle::Lowered);
 
-  window->ShowScreen(amorine::ScreenMode::Home);
-  window->State().ScreenMode = amorine::ScreenMode::Home;
+  EnterScreen(ScreenMode::Home);
   SetText("txtNama1a", QStringLiteral("Budi"));
   Key(Qt::Key_L, Qt::ControlModifier);  // "Clear All" is not on the home screen
   EXPECT_EQ(Find<QLineEdit>("txtNama1a")->text(), "Budi");
@@ -160,7 +160,7 @@ TEST_F(KeyboardTest, SelectorClearMinimiseAndExitKeys) {
 TEST_F(KeyboardTest, NothingHappensWhileARunAnimates) {
   ASSERT_NO_FATAL_FAILURE(RunMatch());
   Click("imgHeart");
-  ASSERT_TRUE(window->State().MatchAnimating);
+  ASSERT_TRUE(window->RunActive());
   for (const char* name : {"imgTombol1", "imgTombol2", "imgTombol3", "imgTombol4", "imgTombol5",
                            "imgHeart", "lblClear", "lblMin", "lblExit"}) {
     EXPECT_FALSE(keys->Press(QLatin1String(name))) << name;
@@ -168,7 +168,7 @@ TEST_F(KeyboardTest, NothingHappensWhileARunAnimates) {
   Key(Qt::Key_2, Qt::AltModifier);
   Key(Qt::Key_Q, Qt::ControlModifier);
   Key(Qt::Key_F1);
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Match);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
   EXPECT_EQ(terminations, 0);
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(Shows("imgTombol2", "imgTombol2a"));

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDate>
+#include <QDateEdit>
 #include <QMouseEvent>
 #include <QString>
 #include <QTest>
@@ -16,8 +17,27 @@
 
 #include "credits_dialog.h"
 #include "main_window.h"
+#include "match.h"
 #include "mouse_helpers.h"
+#include "texts.h"
 #include "window_driver.h"
+
+namespace amorine {
+// Screens by name in test failures.
+inline std::ostream& operator<<(std::ostream& out, ScreenMode screen) {
+  switch (screen) {
+    case ScreenMode::Home:
+      return out << "Home";
+    case ScreenMode::Personality:
+      return out << "Personality";
+    case ScreenMode::Match:
+      return out << "Match";
+    case ScreenMode::About:
+      return out << "About";
+  }
+  return out << "screen " << static_cast<int>(screen);
+}
+}  // namespace amorine
 
 // Readable QString and QDate values in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -27,7 +47,13 @@ inline void PrintTo(const QDate& date, std::ostream* out) {
   *out << date.toString(Qt::ISODate).toStdString();
 }
 
-using amorine::bench::TypeText;
+using amorine::ScreenMode;
+using amorine::harness::kBars;
+using amorine::harness::kBudi;
+using amorine::harness::kLetters;
+using amorine::harness::kSari;
+using amorine::harness::Person;
+using amorine::harness::TypeText;
 
 // A freshly created main window, shown offscreen, with its timer stopped so that tests tick it by
 // hand, today's date fixed, and message boxes and the program's end answered by the fixture.
@@ -50,7 +76,7 @@ class MainWindowTest : public ::testing::Test {
       if (onMessage) onMessage();
     };
     window->Terminate = [this] { ++terminations; };
-    driver = std::make_unique<amorine::bench::WindowDriver>(*window);
+    driver = std::make_unique<amorine::harness::WindowDriver>(*window);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // The other screens, as the user's first input builds them.
@@ -101,14 +127,76 @@ class MainWindowTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) window->Timer1Timer();
   }
 
+  // Enters a screen afresh by the toolbar, as a user does (the driver says how).
+  void EnterScreen(ScreenMode screen) {
+    driver->EnterScreen(screen);
+    ASSERT_EQ(window->CurrentScreen(), screen);
+  }
+
   // The helpers shared with the soak: typing as a user types, and ticking a run to its end.
   void Type(const char* box, const QString& text) { driver->Type(box, text); }
   void TypeDate(const char* picker, const QDate& date) { driver->TypeDate(picker, date); }
-  int TickMatchToEnd() { return driver->TickMatchToEnd(0); }
-  int TickReportToEnd() { return driver->TickReportToEnd(0); }
+  int TickRunToEnd() { return driver->TickRunToEnd(0); }
+
+  // The names and dates of a screen typed as a user types them, over what the boxes held; the
+  // screen must be on display.
+  void EnterMatch(const Person& man, const Person& woman) {
+    driver->EnterMatch(man, woman, amorine::harness::Entry::Typed);
+    ASSERT_EQ(Find<QDateEdit>("tglLahir1")->date(), man.birthday);
+    ASSERT_EQ(Find<QDateEdit>("tglLahir2")->date(), woman.birthday);
+  }
+  void EnterReport(const Person& person) {
+    driver->EnterReport(person, amorine::harness::Entry::Typed);
+    ASSERT_EQ(Find<QDateEdit>("dtpBirthday")->date(), person.birthday);
+  }
+
+  // The chart as it shows `aspects`: each bar's height out of 40 pixels, standing on the chart's
+  // floor, and the hint of the bar and of its letter; and the aspects of the card a user copies
+  // or saves, which draws its bars to the per mille.
+  void ExpectChartOf(const amorine::AspectScores& aspects) {
+    for (std::size_t n = 0; n < kBars.size(); ++n) {
+      SCOPED_TRACE(kBars[n]);
+      const QWidget* bar = Find(kBars[n]);
+      const auto height = static_cast<int>(aspects[n] * 4 / 100);
+      EXPECT_EQ(bar->height(), height);
+      EXPECT_EQ(bar->y(), 49 - height);
+      const QString hint =
+          amorine::AspectName(n) + QStringLiteral(" = ") + amorine::AspectPercentText(aspects[n]);
+      EXPECT_EQ(bar->toolTip(), hint);
+      EXPECT_EQ(Find(kLetters[n])->toolTip(), hint);
+    }
+    const auto card = window->MatchOnDisplay();
+    ASSERT_TRUE(card.has_value());
+    EXPECT_EQ(card->aspects, aspects);
+  }
+
+  // A whole run as a user makes it: the screen entered unless it is on display, the names and
+  // dates typed, the heart clicked and the run ticked until its result shows.
+  void RunMatch(const Person& man = kBudi, const Person& woman = kSari) {
+    if (window->CurrentScreen() != ScreenMode::Match) {
+      ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Match));
+    }
+    ASSERT_NO_FATAL_FAILURE(EnterMatch(man, woman));
+    Click("imgHeart");
+    ASSERT_TRUE(window->RunActive());
+    TickRunToEnd();
+    ASSERT_TRUE(Find("shpTampilan")->isVisible());
+    ASSERT_TRUE(window->MatchOnDisplay().has_value());
+  }
+  void RunReport(const Person& person = kBudi) {
+    if (window->CurrentScreen() != ScreenMode::Personality) {
+      ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Personality));
+    }
+    ASSERT_NO_FATAL_FAILURE(EnterReport(person));
+    Click("imgTunggal");
+    ASSERT_TRUE(window->RunActive());
+    TickRunToEnd();
+    ASSERT_TRUE(Find("blkPersonal")->isVisible());
+    ASSERT_TRUE(window->ReportOnDisplay().has_value());
+  }
 
   std::unique_ptr<TUtama> window;
-  std::unique_ptr<amorine::bench::WindowDriver> driver;
+  std::unique_ptr<amorine::harness::WindowDriver> driver;
   std::unique_ptr<TfrmEaster> credits;  // after the window, so it goes first
   std::vector<Message> messages;
   std::function<void()> onMessage;

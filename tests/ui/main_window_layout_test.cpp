@@ -27,7 +27,6 @@ TEST_F(MainWindowTest, WindowIsABorderlessFixedHeartNamedUtama) {
   EXPECT_EQ(window->maximumSize(), QSize(512, 460));
   EXPECT_EQ(window->windowTitle(), "Kalandra Amorine 2.5 - by Tarvenko - ");
   EXPECT_EQ(window->mask(), amorine::BuildWindowRegion());
-  EXPECT_EQ(window->State().WindowRegion, amorine::BuildWindowRegion());
 }
 
 TEST_F(MainWindowTest, Timer1RunsEvery25MillisecondsPrecisely) {
@@ -194,7 +193,7 @@ TEST_F(MainWindowTest, ClickablePicturesAreButtonsAScreenReaderCanPress) {
   QAccessible::queryAccessibleInterface(Find("imgTombol2"))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Match);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
   EXPECT_EQ(Find<amorine::PictureBox>("imgTombol2")->Pixmap().cacheKey(),
             Find<amorine::PictureBox>("imgTombol2a")->Pixmap().cacheKey());
   // Not while the window is busy with a run.
@@ -202,7 +201,7 @@ TEST_F(MainWindowTest, ClickablePicturesAreButtonsAScreenReaderCanPress) {
   QAccessible::queryAccessibleInterface(Find("imgTombol2"))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Match);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
   window->setEnabled(true);
 }
 
@@ -231,7 +230,7 @@ TEST_F(MainWindowTest, AtFirstDisplayOnlyFrameToolbarAndSayingShow) {
     if (row.parent || outOfSight.contains(row.name)) continue;
     EXPECT_EQ(Find(row.name)->isVisible(), shown.contains(row.name)) << row.name;
   }
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Home);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Home);
 }
 
 TEST_F(MainWindowTest, CentringUsesTheScreensAvailableArea) {

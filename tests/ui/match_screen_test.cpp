@@ -22,28 +22,12 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 
-constexpr std::array<const char*, 9> kBars{"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
-                                           "Shape6", "Shape7", "Shape8", "Shape9"};
-constexpr std::array<const char*, 9> kLetters{"lblMusik",      "lblPergaulan", "lblKedewasaan",
-                                              "lblKecerdasan", "lblHobi",      "lblLingkungan",
-                                              "lblKesabaran",  "lblEmosi",     "lblKeterbukaan"};
-
-struct Person {
-  QString fullName;
-  QString nickName;
-  QDate birthday;
-};
-
-const Person kBudi{QStringLiteral("Budi Santoso"), QStringLiteral("Budi"), QDate(1980, 8, 17)};
-const Person kSari{QStringLiteral("Sari Dewi"), QStringLiteral("Sari"), QDate(1982, 3, 5)};
-
 class MatchScreenTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(Activate());
-    Click("imgTombol2");
-    ASSERT_EQ(window->State().ScreenMode, amorine::ScreenMode::Match);
+    ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Match));
   }
 
   QString Text(const char* name) { return Find<QLabel>(name)->text(); }
@@ -57,40 +41,8 @@ class MatchScreenTest : public MainWindowTest {
     QApplication::sendEvent(edit, &typed);
   }
 
-  void TypeDate(const char* name, const QDate& date) {
-    MainWindowTest::TypeDate(name, date);
-    ASSERT_EQ(Find<QDateEdit>(name)->date(), date);
-  }
-
-  void Enter(const Person& man, const Person& woman) {
-    Type("txtNama1a", man.fullName);
-    Type("txtNama1b", man.nickName);
-    TypeDate("tglLahir1", man.birthday);
-    Type("txtNama2a", woman.fullName);
-    Type("txtNama2b", woman.nickName);
-    TypeDate("tglLahir2", woman.birthday);
-  }
-
   // Ticks until the count-up has shown the result; returns the number of ticks it took.
-  int TickToEnd() { return TickMatchToEnd(); }
-
-  void RunMatch(const Person& man = kBudi, const Person& woman = kSari) {
-    Enter(man, woman);
-    Click("imgHeart");
-    ASSERT_TRUE(window->State().MatchAnimating);
-    TickToEnd();
-    ASSERT_TRUE(Find("shpTampilan")->isVisible());
-  }
-
-  // A count-up as the heart starts it, with the given figures.
-  void StartCountUp(std::int64_t result, std::int64_t aspect) {
-    amorine::MainWindowState& state = window->State();
-    state.MatchResult = result;
-    state.AspectScores.fill(aspect);
-    state.MatchCounter = 0.0;
-    state.MatchAnimating = true;
-    Find("shpTampilan")->hide();
-  }
+  int TickToEnd() { return TickRunToEnd(); }
 
   void ExpectResultHidden() {
     EXPECT_EQ(Text("lblHasil"), "0.0");
@@ -100,46 +52,64 @@ class MatchScreenTest : public MainWindowTest {
   }
 };
 
+// Couples whose match is 73.4 %, exactly 100 % (born a century apart) and the lowest a match
+// reaches, each with a bar at a telling height: 73 %, full and empty.
 TEST_F(MatchScreenTest, CountUpShowsEachStepThenTheResultWithItsBars) {
   struct Row {
     const char* name;
-    std::int64_t result;
+    Person man;
+    Person woman;
     std::vector<const char*> firstCaptions;
     int countTicks;
     const char* lastCountCaption;
     const char* resultCaption;
+    std::size_t bar;  // 0 for Shape1 and its letter
     int barHeight;
     int barTop;
     const char* hint;
   };
   // clang-format off
   const Row rows[] = {
-      {"734", 734, {"0.0", "0.5", "0.9", "1.4", "1.9", "2.4", "2.8", "3.3"}, 157, "73.3", "73.4",
-       29, 20, "Selera Musik = 73 %"},
-      {"1000", 1000, {"0.0", "0.5", "0.9"}, 213, "99.6", "100.0", 40, 9, "Selera Musik = 100 %"},
-      {"0", 0, {"0.0"}, 1, "0.0", "0.0", 0, 49, "Selera Musik = 0 %"},
+      {"73.4 %",
+       {QStringLiteral("Teguh Halim"), QStringLiteral("Teguh"), QDate(1956, 12, 8)},
+       {QStringLiteral("Irma Pratama"), QStringLiteral("Irma"), QDate(1957, 6, 10)},
+       {"0.0", "0.5", "0.9", "1.4", "1.9", "2.4", "2.8", "3.3"}, 157, "73.3", "73.4",
+       0, 29, 20, "Selera Musik = 73 %"},
+      {"100 %",
+       {QStringLiteral("Rizky Nugroho"), QStringLiteral("Rizky"), QDate(1903, 2, 19)},
+       {QStringLiteral("Siti Nugroho"), QStringLiteral("Siti"), QDate(2015, 1, 23)},
+       {"0.0", "0.5", "0.9"}, 213, "99.6", "100.0",
+       0, 40, 9, "Selera Musik = 100 %"},
+      {"1.2 %, an empty bar",
+       {QStringLiteral("Joko Rahayu"), QStringLiteral("Joko"), QDate(1916, 8, 27)},
+       {QStringLiteral("Wulan Wijaya"), QStringLiteral("Wulan"), QDate(1950, 9, 12)},
+       {"0.0", "0.5", "0.9"}, 3, "0.9", "1.2",
+       5, 0, 49, "Kecocokan Lingkungan = 0 %"},
   };
   // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    StartCountUp(row.result, row.result);
-    auto* bar = Find("Shape1");
+    ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Match));
+    ASSERT_NO_FATAL_FAILURE(EnterMatch(row.man, row.woman));
+    Click("imgHeart");
+    ASSERT_TRUE(window->RunActive());
     for (std::size_t i = 0; i < row.firstCaptions.size(); ++i) {
       Tick();
       EXPECT_EQ(Text("lblHasil"), row.firstCaptions[i]) << "tick " << i + 1;
     }
     Tick(row.countTicks - static_cast<int>(row.firstCaptions.size()));
     EXPECT_EQ(Text("lblHasil"), row.lastCountCaption);
-    EXPECT_TRUE(window->State().MatchAnimating);
+    EXPECT_TRUE(window->RunActive());
     EXPECT_FALSE(Find("shpTampilan")->isVisible());
 
     Tick();
-    EXPECT_FALSE(window->State().MatchAnimating);
+    EXPECT_FALSE(window->RunActive());
     EXPECT_EQ(Text("lblHasil"), row.resultCaption);
+    const QWidget* bar = Find(kBars[row.bar]);
     EXPECT_EQ(bar->height(), row.barHeight);
     EXPECT_EQ(bar->y(), row.barTop);
     EXPECT_EQ(bar->toolTip(), row.hint);
-    EXPECT_EQ(Find("lblMusik")->toolTip(), row.hint);
+    EXPECT_EQ(Find(kLetters[row.bar])->toolTip(), row.hint);
     EXPECT_TRUE(Find("shpTampilan")->isVisible());
 
     // Nothing moves once the result is up.
@@ -149,10 +119,10 @@ TEST_F(MatchScreenTest, CountUpShowsEachStepThenTheResultWithItsBars) {
 }
 
 TEST_F(MatchScreenTest, AFullMatchCountsUpThenShowsTheChartAndSigns) {
-  Enter(kBudi, kSari);
+  ASSERT_NO_FATAL_FAILURE(EnterMatch(kBudi, kSari));
   QTest::mouseClick(Find("imgHeart"), Qt::LeftButton);
 
-  EXPECT_EQ(window->State().MatchResult, 529);
+  EXPECT_TRUE(window->RunActive());
   EXPECT_FALSE(window->isEnabled());
   EXPECT_EQ(Find<TextLabel>("lblBday")->FontColor(), kGreen);  // the date lost the focus
   Tick();
@@ -199,15 +169,15 @@ TEST_F(MatchScreenTest, AFullMatchCountsUpThenShowsTheChartAndSigns) {
 // initials far apart and the score above 100 %.
 TEST_F(MatchScreenTest, AnAccentedInitialReachesTheEngineAsItsWesternByte) {
   const QDate newYear(1975, 1, 1);
-  RunMatch({QStringLiteral("Émil Varo"), QStringLiteral("Emil"), newYear},
-           {QStringLiteral("Anna Maria"), QStringLiteral("Anna"), newYear});
+  ASSERT_NO_FATAL_FAILURE(
+      RunMatch({QStringLiteral("Émil Varo"), QStringLiteral("Emil"), newYear},
+               {QStringLiteral("Anna Maria"), QStringLiteral("Anna"), newYear}));
   AspectScores expected{};
   const std::int32_t score = amorine::ComputeMatch("\xC9mil Varo", "Emil", {1975, 1, 1},
                                                    "Anna Maria", "Anna", {1975, 1, 1}, expected);
   EXPECT_EQ(score, 1074);
-  EXPECT_EQ(window->State().MatchResult, 1074);
-  EXPECT_EQ(window->State().AspectScores, expected);
   EXPECT_EQ(Text("lblHasil"), "107.4");
+  ExpectChartOf(expected);
 }
 
 // A character the Western set lacks is changed or refused where it is typed, and the box says so.
@@ -312,7 +282,7 @@ TEST_F(MatchScreenTest, CaptionsFollowTheWindowsOwnFocusAcrossActivation) {
 
 // Screen readers read what the screen shows, during the count-up and after it.
 TEST_F(MatchScreenTest, ScreenReadersReadTheResultAsItIsShown) {
-  Enter(kBudi, kSari);
+  ASSERT_NO_FATAL_FAILURE(EnterMatch(kBudi, kSari));
   Click("imgHeart");
   Tick(20);
   ASSERT_NE(Text("lblHasil"), "0.0");
@@ -324,20 +294,20 @@ TEST_F(MatchScreenTest, ScreenReadersReadTheResultAsItIsShown) {
 }
 
 TEST_F(MatchScreenTest, AScreenReaderPressesOnlyWhatAMouseCouldClick) {
-  Enter(kBudi, kSari);
+  ASSERT_NO_FATAL_FAILURE(EnterMatch(kBudi, kSari));
   Click("imgTombol2");  // home: the heart is hidden
   ASSERT_FALSE(Find("imgHeart")->isVisible());
   Press("imgHeart");
-  EXPECT_FALSE(window->State().MatchAnimating);
+  EXPECT_FALSE(window->RunActive());
   EXPECT_TRUE(window->isEnabled());
   EXPECT_FALSE(Find("lblBoy")->isVisible());
 
   Click("imgTombol2");
-  Enter(kBudi, kSari);
+  ASSERT_NO_FATAL_FAILURE(EnterMatch(kBudi, kSari));
   Press("imgHeart");
-  ASSERT_TRUE(window->State().MatchAnimating) << "a shown heart can be pressed";
+  ASSERT_TRUE(window->RunActive()) << "a shown heart can be pressed";
   Press("imgTombol1");  // the window is disabled during the run
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Match);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
   TickToEnd();
   EXPECT_TRUE(Find("lblBoy")->isVisible());
 }
@@ -351,11 +321,10 @@ TEST_F(MatchScreenTest, ADoubleClickActsOnce) {
             Find<PictureBox>("imgHeart1")->Pixmap().cacheKey());
 
   DoubleClick("imgTombol2");
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Home)
-      << "left once, not left and entered again";
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Home) << "left once, not left and entered again";
   Click("imgTombol2");
   DoubleClick("imgTombol2");
-  EXPECT_EQ(window->State().ScreenMode, amorine::ScreenMode::Home);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Home);
 }
 
 }  // namespace

@@ -16,3 +16,17 @@ inline void DoubleClickAt(QWidget* control, QPoint at) {
   QApplication::sendEvent(control, &second);
   QTest::mouseRelease(control, Qt::LeftButton, {}, at);
 }
+
+// A mouse button by name, for test failures.
+inline const char* ButtonName(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return "left button";
+    case Qt::RightButton:
+      return "right button";
+    case Qt::MiddleButton:
+      return "middle button";
+    default:
+      return "another button";
+  }
+}

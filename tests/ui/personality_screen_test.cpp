@@ -23,16 +23,13 @@ const QColor kMaroon(128, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-const QDate kBirthday(1980, 8, 17);
-
 class PersonalityScreenTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
     AddCredits();
     ASSERT_NO_FATAL_FAILURE(Activate());
-    Click("imgTombol1");
-    ASSERT_EQ(window->State().ScreenMode, amorine::ScreenMode::Personality);
+    ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Personality));
   }
 
   QString Text(const char* name) { return Find<QLabel>(name)->text(); }
@@ -43,23 +40,7 @@ class PersonalityScreenTest : public MainWindowTest {
     ASSERT_EQ(Find<QDateEdit>("dtpBirthday")->date(), date);
   }
 
-  void Enter(const QString& fullName, const QString& nickName, const QDate& birthday = kBirthday) {
-    Find<QLineEdit>("txtFullName")->clear();
-    Find<QLineEdit>("txtNickName")->clear();
-    Type("txtFullName", fullName);
-    Type("txtNickName", nickName);
-    TypeDate(birthday);
-  }
-
-  int TickToEnd() { return TickReportToEnd(); }
-
-  void RunReport(const QString& fullName = QStringLiteral("Budi Santoso"),
-                 const QString& nickName = QStringLiteral("Budi")) {
-    Enter(fullName, nickName);
-    Click("imgTunggal");
-    ASSERT_TRUE(window->State().ReportAnimating);
-    TickToEnd();
-  }
+  int TickToEnd() { return TickRunToEnd(); }
 
   void ExpectReportShown(bool shown) {
     for (const char* name : {"blkPersonal", "bygPersonal", "lblZodiak"}) {
@@ -87,7 +68,7 @@ class PersonalityScreenTest : public MainWindowTest {
 };
 
 TEST_F(PersonalityScreenTest, TheProgressRunsFortyThreeStepsThenShowsTheReport) {
-  Enter(QStringLiteral("Budi Santoso"), QStringLiteral("Budi"));
+  ASSERT_NO_FATAL_FAILURE(EnterReport(kBudi));
   Click("imgTunggal");
   EXPECT_FALSE(window->isEnabled());
   for (const char* name : {"indikator", "indikatorDasar", "lblGenerate"}) {
@@ -118,7 +99,7 @@ TEST_F(PersonalityScreenTest, TheProgressRunsFortyThreeStepsThenShowsTheReport) 
     EXPECT_EQ(bar->width(), row.width) << "tick " << row.tick;
     EXPECT_EQ(window->isEnabled(), row.tick == 44) << "tick " << row.tick;
   }
-  EXPECT_FALSE(window->State().ReportAnimating);
+  EXPECT_FALSE(window->RunActive());
   for (const char* name : {"indikator", "indikatorDasar", "lblGenerate"}) {
     EXPECT_FALSE(Find(name)->isVisible()) << name;
   }
@@ -161,7 +142,8 @@ TEST_F(PersonalityScreenTest, TheCreditsOpenOnlyForTheExactTriggerNames) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string("'") + row.fullName + "' / '" + row.nickName + "'");
-    RunReport(QString::fromLatin1(row.fullName), QString::fromLatin1(row.nickName));
+    RunReport(
+        {QString::fromLatin1(row.fullName), QString::fromLatin1(row.nickName), kBudi.birthday});
     ExpectReportShown(true);
     EXPECT_EQ(credits->isVisible(), row.opens);
     EXPECT_EQ(window->isEnabled(), !row.opens);

@@ -181,6 +181,7 @@ TEST(Pictures, UnknownNameGivesNoPicture) {
 
 TEST(Pictures, NonPositiveRatioFallsBackToOne) {
   for (const qreal dpr : {0.0, -2.0}) {
+    SCOPED_TRACE(dpr);
     const QPixmap pixmap = LoadPicture(QStringLiteral("bead"), dpr);
     EXPECT_EQ(pixmap.size(), QSize(26, 26));
     EXPECT_EQ(pixmap.devicePixelRatio(), 1.0);

@@ -1,11 +1,10 @@
 #pragma once
 
-// A main window with a finished match or report on display, and the share and keyboard actions
-// answered by the test: the save dialog, the menu and the pressed looks.
+// A main window whose share and keyboard actions the test answers: the save dialog, the menu and
+// the pressed looks.
 
 #include <QAction>
 #include <QApplication>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStringList>
@@ -38,34 +37,6 @@ class ResultTest : public MainWindowTest {
   }
 
   void SetText(const char* box, const QString& text) { Find<QLineEdit>(box)->setText(text); }
-  void SetDate(const char* picker, const QDate& date) { Find<QDateEdit>(picker)->setDate(date); }
-
-  // Budi (a Leo) and Sari (a Pisces), counted up to the end.
-  void RunMatch() {
-    if (window->State().ScreenMode != amorine::ScreenMode::Match) Click("imgTombol2");
-    SetText("txtNama1a", QStringLiteral("Budi Santoso"));
-    SetText("txtNama1b", QStringLiteral("Budi"));
-    SetDate("tglLahir1", QDate(1980, 8, 17));
-    SetText("txtNama2a", QStringLiteral("Sari Dewi"));
-    SetText("txtNama2b", QStringLiteral("Sari"));
-    SetDate("tglLahir2", QDate(1982, 3, 5));
-    Click("imgHeart");
-    ASSERT_TRUE(window->State().MatchAnimating);
-    for (int i = 0; i < 1000 && window->State().MatchAnimating; ++i) Tick();
-    ASSERT_TRUE(share->MatchShown());
-  }
-
-  void RunReport(const QString& fullName = QStringLiteral("Budi Santoso"),
-                 const QString& nickName = QStringLiteral("Budi")) {
-    if (window->State().ScreenMode != amorine::ScreenMode::Personality) Click("imgTombol1");
-    SetText("txtFullName", fullName);
-    SetText("txtNickName", nickName);
-    SetDate("dtpBirthday", QDate(1980, 8, 17));
-    Click("imgTunggal");
-    ASSERT_TRUE(window->State().ReportAnimating);
-    for (int i = 0; i < 100 && window->State().ReportAnimating; ++i) Tick();
-    ASSERT_TRUE(share->ReportShown());
-  }
 
   // A key as a user presses it: to the field with the focus, through the window's shortcuts.
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -11,33 +11,32 @@ namespace {
 
 class ScreensTest : public MainWindowTest {
  protected:
-  // The screens by their numbers, which the program keeps.
-  std::uint8_t Mode() { return static_cast<std::uint8_t>(window->State().ScreenMode); }
-  void GoTo(std::uint8_t mode) {
-    window->State().ScreenMode = static_cast<amorine::ScreenMode>(mode);
-    window->ShowScreen(window->State().ScreenMode);
-  }
   QString Text(const char* name) { return Find<QLineEdit>(name)->text(); }
   QDate DateOf(const char* name) { return Find<QDateEdit>(name)->date(); }
 };
 
 TEST_F(ScreensTest, ToolbarTogglesFollowTheTransitionTable) {
+  using enum ScreenMode;
   struct Row {
-    std::uint8_t from;
+    ScreenMode from;
     const char* button;
-    std::uint8_t to;
+    ScreenMode to;
   };
   const Row rows[] = {
-      {0, "imgTombol1", 1}, {0, "imgTombol2", 2}, {0, "imgTombol5", 5}, {1, "imgTombol1", 0},
-      {1, "imgTombol2", 2}, {1, "imgTombol5", 5}, {2, "imgTombol1", 1}, {2, "imgTombol2", 0},
-      {2, "imgTombol5", 5}, {5, "imgTombol1", 1}, {5, "imgTombol2", 2}, {5, "imgTombol5", 0},
-      {0, "imgTombol3", 0}, {1, "imgTombol3", 1}, {2, "imgTombol4", 2}, {5, "imgTombol4", 5},
+      {Home, "imgTombol1", Personality},  {Home, "imgTombol2", Match},
+      {Home, "imgTombol5", About},        {Personality, "imgTombol1", Home},
+      {Personality, "imgTombol2", Match}, {Personality, "imgTombol5", About},
+      {Match, "imgTombol1", Personality}, {Match, "imgTombol2", Home},
+      {Match, "imgTombol5", About},       {About, "imgTombol1", Personality},
+      {About, "imgTombol2", Match},       {About, "imgTombol5", Home},
+      {Home, "imgTombol3", Home},         {Personality, "imgTombol3", Personality},
+      {Match, "imgTombol4", Match},       {About, "imgTombol4", About},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(testing::Message() << int(row.from) << " " << row.button);
-    GoTo(row.from);
+    SCOPED_TRACE(testing::Message() << row.button << " on " << row.from);
+    EnterScreen(row.from);
     Click(row.button);
-    EXPECT_EQ(Mode(), row.to);
+    EXPECT_EQ(window->CurrentScreen(), row.to);
   }
 }
 
@@ -65,15 +64,15 @@ TEST_F(ScreensTest, EachScreenShowsItsOwnControls) {
         "imgTombol3", "imgTombol4", "imgTombol5", "lblWise", "btnCadangan"},
        {true, true, true, true}},
   };
-  const std::array<std::uint8_t, 4> modes{0, 1, 2, 5};
-  for (std::size_t m = 0; m < modes.size(); ++m) {
+  const std::array<ScreenMode, 4> screens{ScreenMode::Home, ScreenMode::Personality,
+                                          ScreenMode::Match, ScreenMode::About};
+  for (std::size_t m = 0; m < screens.size(); ++m) {
     // Results on display before the switch must be hidden by it.
     for (const char* name : groups[4].controls) Find(name)->show();
-    GoTo(modes[m]);
+    EnterScreen(screens[m]);
     for (const Group& group : groups) {
       for (const char* name : group.controls) {
-        EXPECT_EQ(Find(name)->isVisible(), group.shownOn[m])
-            << name << " on screen " << int(modes[m]);
+        EXPECT_EQ(Find(name)->isVisible(), group.shownOn[m]) << name << " on " << screens[m];
       }
     }
   }
@@ -81,7 +80,7 @@ TEST_F(ScreensTest, EachScreenShowsItsOwnControls) {
 
 TEST_F(ScreensTest, EnteringTheMatchIndicatorEmptiesItsNamesAndShowsToday) {
   Click("imgTombol2");
-  ASSERT_EQ(Mode(), 2);
+  ASSERT_EQ(window->CurrentScreen(), ScreenMode::Match);
   EXPECT_EQ(window->focusWidget(), Find("txtNama1a"));
   for (const char* name : {"txtNama1a", "txtNama1b", "txtNama2a", "txtNama2b"}) {
     QTest::keyClicks(Find(name), "Budi");
@@ -102,7 +101,7 @@ TEST_F(ScreensTest, SwitchingBetweenInputScreensLosesWhatWasTyped) {
   Click("imgTombol2");
   QTest::keyClicks(Find("txtNama2b"), "Sari");
   Click("imgTombol1");
-  ASSERT_EQ(Mode(), 1);
+  ASSERT_EQ(window->CurrentScreen(), ScreenMode::Personality);
   EXPECT_EQ(window->focusWidget(), Find("txtFullName"));
   QTest::keyClicks(Find("txtFullName"), "Sari Dewi");
   QTest::keyClicks(Find("txtNickName"), "Sari");
@@ -115,7 +114,7 @@ TEST_F(ScreensTest, SwitchingBetweenInputScreensLosesWhatWasTyped) {
 }
 
 TEST_F(ScreensTest, ResetsSetTheFixedDateAndFocusTheFirstBox) {
-  GoTo(2);
+  EnterScreen(ScreenMode::Match);
   QTest::keyClicks(Find("txtNama1a"), "Budi");
   window->ClearMatchInputs();
   EXPECT_TRUE(Text("txtNama1a").isEmpty());
@@ -123,7 +122,7 @@ TEST_F(ScreensTest, ResetsSetTheFixedDateAndFocusTheFirstBox) {
   EXPECT_EQ(DateOf("tglLahir2"), QDate(1975, 1, 1));
   EXPECT_EQ(window->focusWidget(), Find("txtNama1a"));
 
-  GoTo(1);
+  EnterScreen(ScreenMode::Personality);
   QTest::keyClicks(Find("txtNickName"), "Ani");
   window->ClearPersonalityInputs();
   EXPECT_TRUE(Text("txtNickName").isEmpty());
@@ -132,9 +131,10 @@ TEST_F(ScreensTest, ResetsSetTheFixedDateAndFocusTheFirstBox) {
 }
 
 TEST_F(ScreensTest, HomeAndAboutShowTodayInEveryPickerToo) {
-  for (const std::uint8_t mode : {std::uint8_t{0}, std::uint8_t{5}}) {
+  for (const ScreenMode screen : {ScreenMode::Home, ScreenMode::About}) {
+    SCOPED_TRACE(testing::Message() << screen);
     Find<QDateEdit>("dtpBirthday")->setDate(QDate(1990, 1, 1));
-    GoTo(mode);
+    EnterScreen(screen);
     EXPECT_EQ(DateOf("dtpBirthday"), kToday);
     EXPECT_EQ(DateOf("tglLahir1"), kToday);
   }
@@ -142,7 +142,7 @@ TEST_F(ScreensTest, HomeAndAboutShowTodayInEveryPickerToo) {
 
 // Dates set by the program are no input change; a date the user changes is.
 TEST_F(ScreensTest, OnlyTheUserChangingADateHidesAResult) {
-  GoTo(2);
+  EnterScreen(ScreenMode::Match);
   auto* result = Find<QLabel>("lblHasil");
   result->setText("73.4");
   Find("lblBoy")->show();
@@ -161,7 +161,7 @@ TEST_F(ScreensTest, OnlyTheUserChangingADateHidesAResult) {
 }
 
 TEST_F(ScreensTest, EmptyingANameBoxHidesTheResult) {
-  GoTo(2);
+  EnterScreen(ScreenMode::Match);
   QTest::keyClicks(Find("txtNama1a"), "Budi");
   Find<QLabel>("lblHasil")->setText("73.4");
   for (const char* name : {"shpTampilan", "lblBoy", "lblGirl"}) Find(name)->show();
@@ -171,7 +171,7 @@ TEST_F(ScreensTest, EmptyingANameBoxHidesTheResult) {
     EXPECT_FALSE(Find(name)->isVisible()) << name;
   }
 
-  GoTo(1);
+  EnterScreen(ScreenMode::Personality);
   QTest::keyClicks(Find("txtFullName"), "Sari");
   for (const char* name : {"blkPersonal", "bygPersonal", "lblZodiak"}) Find(name)->show();
   QTest::keyClick(Find("txtFullName"), Qt::Key_Backspace);
@@ -188,15 +188,15 @@ TEST_F(ScreensTest, ToolbarButtonsLookPressedWhileHeldWithoutMoving) {
     const auto pressed = Find<amorine::PictureBox>((name + "b").constData())->Pixmap().cacheKey();
     const QRect place = button->geometry();
     for (const Qt::MouseButton mouse : {Qt::RightButton, Qt::MiddleButton}) {
-      SCOPED_TRACE(name.constData());
-      const std::uint8_t mode = Mode();
+      SCOPED_TRACE(testing::Message() << name.constData() << ", " << ButtonName(mouse));
+      const ScreenMode screen = window->CurrentScreen();
       QTest::mousePress(button, mouse);
       EXPECT_EQ(button->Pixmap().cacheKey(), pressed);
       EXPECT_EQ(button->geometry(), place);
       QTest::mouseRelease(button, mouse, {}, QPoint(-50, -50));
       EXPECT_EQ(button->Pixmap().cacheKey(), released);
       EXPECT_EQ(button->geometry(), place);
-      EXPECT_EQ(Mode(), mode);  // no click without the left button
+      EXPECT_EQ(window->CurrentScreen(), screen);  // no click without the left button
     }
   }
   EXPECT_TRUE(messages.empty());
@@ -217,7 +217,7 @@ TEST_F(ScreensTest, AClickRunsWhileTheButtonStillLooksPressed) {
 TEST_F(ScreensTest, ALeftPressReleasedOutsideIsNoClick) {
   QTest::mousePress(Find("imgTombol2"), Qt::LeftButton);
   QTest::mouseRelease(Find("imgTombol2"), Qt::LeftButton, {}, QPoint(-5, 10));
-  EXPECT_EQ(Mode(), 0);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Home);
 }
 
 // On the platform the program comes from, the second press of a double-click is a double-click:
@@ -225,7 +225,7 @@ TEST_F(ScreensTest, ALeftPressReleasedOutsideIsNoClick) {
 TEST_F(ScreensTest, ADoubleClickClicksOnce) {
   struct Row {
     const char* name;
-    std::uint8_t screen;
+    ScreenMode screen;
     const char* control;
     std::function<void()> check;
   };
@@ -234,37 +234,40 @@ TEST_F(ScreensTest, ADoubleClickClicksOnce) {
               Find<amorine::PictureBox>(released)->Pixmap().cacheKey());
   };
   const Row rows[] = {
-      {"Match Indicator button", 0, "imgTombol2",
+      {"Match Indicator button", ScreenMode::Home, "imgTombol2",
        [&] {
-         EXPECT_EQ(Mode(), 2);
+         EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
          looksReleased("imgTombol2", "imgTombol2a");
        }},
-      {"Personality Analyzer button", 0, "imgTombol1", [&] { EXPECT_EQ(Mode(), 1); }},
-      {"About button", 0, "imgTombol5", [&] { EXPECT_EQ(Mode(), 5); }},
-      {"Couple Game button", 0, "imgTombol3", [&] { EXPECT_EQ(messages.size(), 1u); }},
-      {"report heart", 1, "imgTunggal",
+      {"Personality Analyzer button", ScreenMode::Home, "imgTombol1",
+       [&] { EXPECT_EQ(window->CurrentScreen(), ScreenMode::Personality); }},
+      {"About button", ScreenMode::Home, "imgTombol5",
+       [&] { EXPECT_EQ(window->CurrentScreen(), ScreenMode::About); }},
+      {"Couple Game button", ScreenMode::Home, "imgTombol3",
+       [&] { EXPECT_EQ(messages.size(), 1u); }},
+      {"report heart", ScreenMode::Personality, "imgTunggal",
        [&] {
          EXPECT_EQ(messages.size(), 1u) << "one refusal of the empty names";
          looksReleased("imgTunggal", "imgHeart1");
        }},
-      {"selector", 1, "imgCewek",
+      {"selector", ScreenMode::Personality, "imgCewek",
        [&] {
          EXPECT_EQ(Find<amorine::Bevel>("bvlCewek")->Style(), amorine::BevelStyle::Lowered);
          EXPECT_EQ(Find<amorine::Bevel>("bvlCowok")->Style(), amorine::BevelStyle::Raised);
          EXPECT_EQ(Find("imgCewek")->pos(), QPoint(185, 247)) << "moved once";
          EXPECT_EQ(Find("imgCowok")->pos(), QPoint(76, 245));
        }},
-      {"Clear All", 2, "lblClear",
+      {"Clear All", ScreenMode::Match, "lblClear",
        [&] {
          EXPECT_TRUE(Text("txtNama1a").isEmpty());
          EXPECT_EQ(Find("lblClear")->pos(), QPoint(224, 392)) << "back at rest";
        }},
-      {"exit bead", 0, "lblExit", [&] { EXPECT_EQ(terminations, 1); }},
+      {"exit bead", ScreenMode::Home, "lblExit", [&] { EXPECT_EQ(terminations, 1); }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    GoTo(row.screen);
-    if (row.screen == 2) QTest::keyClicks(Find("txtNama1a"), "Budi");
+    EnterScreen(row.screen);
+    if (row.screen == ScreenMode::Match) QTest::keyClicks(Find("txtNama1a"), "Budi");
     messages.clear();
     terminations = 0;
     DoubleClick(row.control);
@@ -274,9 +277,10 @@ TEST_F(ScreensTest, ADoubleClickClicksOnce) {
 
 // The rose ribbon belongs to the edition caption: no empty band where the caption is hidden.
 TEST_F(ScreensTest, TheRibbonShowsExactlyWithItsCaption) {
-  for (const int mode : {0, 1, 2, 5}) {
-    SCOPED_TRACE(mode);
-    GoTo(static_cast<std::uint8_t>(mode));
+  for (const ScreenMode screen :
+       {ScreenMode::Home, ScreenMode::Personality, ScreenMode::Match, ScreenMode::About}) {
+    SCOPED_TRACE(testing::Message() << screen);
+    EnterScreen(screen);
     const bool caption = Find("lblKhusus")->isVisible();
     EXPECT_EQ(Find("imgPita")->isVisible(), caption);
     // What the window shows at the ribbon's left end, beside the caption's box: the ribbon's deep

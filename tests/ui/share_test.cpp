@@ -114,11 +114,8 @@ TEST_F(ShareTest, TheCardCarriesTheRunOnDisplay) {
   EXPECT_EQ(card.date, kToday);
   // Each aspect line reads as the chart's hint of the same aspect.
   const QStringList lines = amorine::MatchCardText(card).split(QLatin1Char('\n'));
-  const std::array<const char*, 9> letters{"lblMusik",      "lblPergaulan", "lblKedewasaan",
-                                           "lblKecerdasan", "lblHobi",      "lblLingkungan",
-                                           "lblKesabaran",  "lblEmosi",     "lblKeterbukaan"};
-  for (std::size_t n = 0; n < letters.size(); ++n) {
-    QString hint = Find(letters[n])->toolTip();
+  for (const char* letter : kLetters) {
+    QString hint = Find(letter)->toolTip();
     EXPECT_TRUE(lines.contains(hint.replace(QStringLiteral(" = "), QStringLiteral(": "))))
         << hint.toStdString();
   }
@@ -183,7 +180,8 @@ TEST_F(ShareTest, SavedCardAndReportRoundTrip) {
   EXPECT_TRUE(messages.empty());
 
   // The report, with a name outside plain ASCII, in UTF-8.
-  ASSERT_NO_FATAL_FAILURE(RunReport(QStringLiteral("Renée Dubois"), QStringLiteral("Renée")));
+  ASSERT_NO_FATAL_FAILURE(
+      RunReport({QStringLiteral("Renée Dubois"), QStringLiteral("Renée"), kBudi.birthday}));
   answer = folder.filePath(QStringLiteral("laporan.txt"));
   Key(Qt::Key_S, Qt::ControlModifier);
   ASSERT_EQ(questions.size(), 2u);
@@ -505,7 +503,7 @@ TEST_F(ShareTest, NothingIsSharedWithoutAFinishedResult) {
   // While the count-up runs the window takes no keys; nor does the share itself act.
   ASSERT_NO_FATAL_FAILURE(RunMatch());
   Click("imgHeart");
-  ASSERT_TRUE(window->State().MatchAnimating);
+  ASSERT_TRUE(window->RunActive());
   Tick(5);
   EXPECT_FALSE(share->MatchShown());
   share->Copy();
@@ -548,14 +546,16 @@ TEST_F(ShareTest, TheMenuOpensOnAFinishedResultOnly) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             amorine::MatchCardText(*window->MatchOnDisplay()));
 
-  // A right press while the left button drags the window keeps restarting the drag.
+  // A right press while the left button drags the window keeps restarting the drag: the window
+  // goes on following the pointer, now from where the right button went down.
   menus.clear();
+  const QPoint result = CentreOf("lblHasil");
   QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, {100, 300});
-  ASSERT_TRUE(window->State().Dragging);
-  QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, CentreOf("lblHasil"));
+  QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, result);
   EXPECT_TRUE(menus.empty());
-  EXPECT_TRUE(window->State().Dragging);
-  EXPECT_EQ(QPoint(window->State().DragStartX, window->State().DragStartY), CentreOf("lblHasil"));
+  const QPoint restarted = window->pos();
+  QTest::mouseMove(window->windowHandle(), result + QPoint(6, 4));
+  EXPECT_EQ(window->pos(), restarted + QPoint(6, 4));
   QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, CentreOf("lblHasil"));
   QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, CentreOf("lblHasil"));
 

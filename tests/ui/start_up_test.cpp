@@ -60,7 +60,7 @@ TEST(StartUpTest, AClickBeforeTheScreensAreBuiltFindsThemBuilt) {
 
   QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("imgTombol2")), Qt::LeftButton);
   ASSERT_TRUE(window.ScreensBuilt());
-  EXPECT_EQ(window.State().ScreenMode, amorine::ScreenMode::Match);
+  EXPECT_EQ(window.CurrentScreen(), amorine::ScreenMode::Match);
   EXPECT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("txtNama1a"))->isVisible());
   EXPECT_FALSE(window.findChild<QLineEdit*>(QStringLiteral("txtFullName"))->isVisible());
   EXPECT_EQ(window.findChild<QDateEdit*>(QStringLiteral("tglLahir1"))->date(), today);

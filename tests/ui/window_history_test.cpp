@@ -17,15 +17,6 @@
 
 namespace {
 
-struct Pair {
-  const char* manFull;
-  const char* manNick;
-  QDate manBirth;
-  const char* womanFull;
-  const char* womanNick;
-  QDate womanBirth;
-};
-
 class WindowHistoryTest : public ResultTest {
  protected:
   void SetUp() override {
@@ -45,18 +36,6 @@ class WindowHistoryTest : public ResultTest {
         if (dialog.isVisible()) dialog.reject();
       });
     };
-  }
-
-  void RunPair(const Pair& pair) {
-    if (window->CurrentScreen() != amorine::ScreenMode::Match) Click("imgTombol2");
-    SetText("txtNama1a", QString::fromUtf8(pair.manFull));
-    SetText("txtNama1b", QString::fromUtf8(pair.manNick));
-    SetDate("tglLahir1", pair.manBirth);
-    SetText("txtNama2a", QString::fromUtf8(pair.womanFull));
-    SetText("txtNama2b", QString::fromUtf8(pair.womanNick));
-    SetDate("tglLahir2", pair.womanBirth);
-    Click("imgHeart");
-    for (int i = 0; i < 1000 && window->RunActive(); ++i) Tick();
   }
 
   // Ctrl+H as a user presses it.
@@ -79,14 +58,14 @@ class WindowHistoryTest : public ResultTest {
   int opened = 0;
 };
 
-const Pair kRudiSinta{"Rudi Hartono",   "Rudi",  {1990, 4, 12},
-                      "Sinta Maharani", "Sinta", {1992, 9, 3}};
-const Pair kRudiAyu{"Rudi Hartono", "Rudi", {1990, 4, 12}, "Ayu Lestari", "Ayu", {1991, 1, 20}};
+const Person kRudi{QStringLiteral("Rudi Hartono"), QStringLiteral("Rudi"), QDate(1990, 4, 12)};
+const Person kSinta{QStringLiteral("Sinta Maharani"), QStringLiteral("Sinta"), QDate(1992, 9, 3)};
+const Person kAyu{QStringLiteral("Ayu Lestari"), QStringLiteral("Ayu"), QDate(1991, 1, 20)};
 
 TEST_F(WindowHistoryTest, CtrlHListsEveryFinishedRunNewestFirst) {
-  RunPair(kRudiSinta);
+  ASSERT_NO_FATAL_FAILURE(RunMatch(kRudi, kSinta));
   const QString first = Find<QLabel>("lblHasil")->text();
-  RunPair(kRudiAyu);
+  ASSERT_NO_FATAL_FAILURE(RunMatch(kRudi, kAyu));
   const QString second = Find<QLabel>("lblHasil")->text();
 
   OpenHistory();
@@ -100,12 +79,15 @@ TEST_F(WindowHistoryTest, CtrlHListsEveryFinishedRunNewestFirst) {
 
 TEST_F(WindowHistoryTest, WhatIsRecordedAndWhatIsNot) {
   // Refused: a name too short.
-  RunPair({"Rudi Hartono", "Ru", {1990, 4, 12}, "Sinta Maharani", "Sinta", {1992, 9, 3}});
+  ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Match));
+  ASSERT_NO_FATAL_FAILURE(
+      EnterMatch({kRudi.fullName, QStringLiteral("Ru"), kRudi.birthday}, kSinta));
+  Click("imgHeart");
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_TRUE(Store().Content().IsEmpty());
   // The same pair twice on one day is one entry.
-  RunPair(kRudiSinta);
-  RunPair(kRudiSinta);
+  ASSERT_NO_FATAL_FAILURE(RunMatch(kRudi, kSinta));
+  ASSERT_NO_FATAL_FAILURE(RunMatch(kRudi, kSinta));
   EXPECT_EQ(Store().Content().Size(), 1u);
   // A report, with its sign and boy or girl.
   ASSERT_NO_FATAL_FAILURE(RunReport());
@@ -121,7 +103,7 @@ TEST_F(WindowHistoryTest, WhatIsRecordedAndWhatIsNot) {
 }
 
 TEST_F(WindowHistoryTest, AnEntryComesBackExactlyAsItWasShownWithTheDateOfItsRun) {
-  RunPair(kRudiSinta);
+  ASSERT_NO_FATAL_FAILURE(RunMatch(kRudi, kSinta));
   const QString percent = Find<QLabel>("lblHasil")->text();
   const QString boy = Find<QLabel>("lblBoy")->text();
   const QString girl = Find<QLabel>("lblGirl")->text();
@@ -132,12 +114,12 @@ TEST_F(WindowHistoryTest, AnEntryComesBackExactlyAsItWasShownWithTheDateOfItsRun
 
   // Another day, another pair on display, then the first one chosen again.
   window->Today = [] { return QDate(2024, 3, 10); };
-  RunPair(kRudiAyu);
+  ASSERT_NO_FATAL_FAILURE(RunMatch(kRudi, kAyu));
   Click("imgTombol2");  // home
   inDialog = [](amorine::HistoryWindow& dialog) { ShowRow(dialog, 1); };
   OpenHistory();
 
-  EXPECT_EQ(window->CurrentScreen(), amorine::ScreenMode::Match);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
   EXPECT_FALSE(window->RunActive());
   EXPECT_TRUE(window->isEnabled());
   EXPECT_EQ(Find<QLineEdit>("txtNama2b")->text(), "Sinta");
@@ -172,7 +154,7 @@ TEST_F(WindowHistoryTest, AReportComesBackAsItReadOnItsDay) {
   inDialog = [](amorine::HistoryWindow& dialog) { ShowRow(dialog, 1); };
   OpenHistory();
 
-  EXPECT_EQ(window->CurrentScreen(), amorine::ScreenMode::Personality);
+  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Personality);
   EXPECT_EQ(Find<QPlainTextEdit>("txtZod")->toPlainText(), personality);
   EXPECT_EQ(Find<QPlainTextEdit>("txtHariIni")->toPlainText(), today);
   ASSERT_TRUE(window->ReportOnDisplay().has_value());
@@ -180,7 +162,7 @@ TEST_F(WindowHistoryTest, AReportComesBackAsItReadOnItsDay) {
 }
 
 TEST_F(WindowHistoryTest, TheResultMenuOpensTheHistoryButNotDuringARun) {
-  RunPair(kRudiSinta);
+  ASSERT_NO_FATAL_FAILURE(RunMatch(kRudi, kSinta));
   menuChoice = 3;  // "Riwayat…"
   RightClickAt(Find("lblHasil")->mapTo(window.get(), Find("lblHasil")->rect().center()));
   EXPECT_EQ(opened, 1);
