@@ -37,7 +37,7 @@ TEST(StartUpTest, TheHomeScreenComesFirstAndTheOtherScreensWithTheFirstInput) {
   QTest::keyClick(&window, Qt::Key_Shift);
   ASSERT_TRUE(window.ScreensBuilt());
   for (const ControlSpec& row : LayoutTable()) EXPECT_TRUE(Built(window, row.name)) << row.name;
-  EXPECT_EQ(window.State().ScreenMode, amorine::ScreenMode::Home);
+  EXPECT_EQ(window.CurrentScreen(), amorine::ScreenMode::Home);
 }
 
 TEST(StartUpTest, ThePointerMovingOverTheWindowBuildsThemBeforeItClicks) {
@@ -47,7 +47,7 @@ TEST(StartUpTest, ThePointerMovingOverTheWindowBuildsThemBeforeItClicks) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QTest::mouseMove(window.findChild<QWidget*>(QStringLiteral("imgTombol1")));
   EXPECT_TRUE(window.ScreensBuilt());
-  EXPECT_EQ(window.State().ScreenMode, amorine::ScreenMode::Home);
+  EXPECT_EQ(window.CurrentScreen(), amorine::ScreenMode::Home);
 }
 
 TEST(StartUpTest, AClickBeforeTheScreensAreBuiltFindsThemBuilt) {
