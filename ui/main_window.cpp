@@ -95,8 +95,8 @@ void TUtama::WireServices() {
 void TUtama::CreateHomeScreen() {
   CreateControls(true);
   if (paintsOwnShape_) HideOutsideHeart();
-  parts_.frame = std::make_unique<WindowFrame>(*this, state_, services_);
-  parts_.wiseWords = std::make_unique<WiseWords>(*this, state_);
+  parts_.frame = std::make_unique<WindowFrame>(*this, services_);
+  parts_.wiseWords = std::make_unique<WiseWords>(*this);
   parts_.screenSwitch =
       std::make_unique<ScreenSwitch>(controls_, state_, *parts_.wiseWords, *this, services_);
   KeepLooksWhileDisabled();
@@ -122,11 +122,7 @@ TUtama::~TUtama() {
 }
 
 void TUtama::FormCreate() {
-  state_.Dragging = false;
   parts_.wiseWords->ShowFirstSaying();
-  state_.MinHoverTicks = 0;
-  state_.ExitHoverTicks = 0;
-  state_.TitleTick = 0;
   state_.ScreenMode = ScreenMode::Home;
   state_.MatchAnimating = false;
   state_.ReportAnimating = false;

@@ -9,20 +9,12 @@
 
 namespace amorine {
 
-// The variables that the main window's handlers share. One instance lives in TUtama for the whole
-// run; only the GUI thread touches it, one handler or timer tick at a time.
+// The variables that the main window's parts share; the frame and Wise Words keep their own. One
+// instance lives in TUtama for the whole run; only the GUI thread touches it, one handler or timer
+// tick at a time.
 struct MainWindowState {
   QRegion WindowRegion;  // the heart outline, handed to the window system at start-up
 
-  bool Dragging = false;        // a window drag by the background is in progress
-  std::int32_t DragStartX = 0;  // pointer position inside the background when the drag began
-  std::int32_t DragStartY = 0;
-
-  std::int32_t MinHoverTicks = 0;   // ticks left before lblMin loses its hover colour
-  std::int32_t ExitHoverTicks = 0;  // the same for lblExit
-  std::int32_t TitleTick = 0;       // 0..4; the title scrolls when it wraps to 0
-
-  std::int32_t WiseIndex = 0;  // the saying on display, 0..18
   amorine::ScreenMode ScreenMode = amorine::ScreenMode::Home;
 
   bool MatchAnimating = false;             // the match count-up is running

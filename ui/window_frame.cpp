@@ -6,7 +6,6 @@
 #include <QWindow>
 
 #include "control_binding.h"
-#include "main_window_state.h"
 #include "window_services.h"
 
 namespace amorine {
@@ -19,9 +18,8 @@ const QPoint kPressedOffset(1, 1);
 
 }  // namespace
 
-WindowFrame::WindowFrame(QWidget& window, MainWindowState& state, const WindowServices& services)
+WindowFrame::WindowFrame(QWidget& window, const WindowServices& services)
     : window_(window),
-      state_(state),
       services_(services),
       ui_{AMORINE_BIND(window, PictureBox, imgBelakang),
           AMORINE_BIND(window, PictureBox, imgMin),

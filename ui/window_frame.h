@@ -1,19 +1,19 @@
 #pragma once
 
 #include <QPoint>
+#include <cstdint>
 
 #include "widgets.h"
 
 namespace amorine {
 
-struct MainWindowState;
 struct WindowServices;
 
 // The window's frame: dragging by the background, the minimise and exit beads with their hover
 // colour, and the title marquee.
 class WindowFrame {
  public:
-  WindowFrame(QWidget& window, MainWindowState& state, const WindowServices& services);
+  WindowFrame(QWidget& window, const WindowServices& services);
 
   // The frame's share of a timer tick: the hover time-outs, then the title.
   void Tick();
@@ -34,7 +34,6 @@ class WindowFrame {
   void ScrollTitle();
 
   QWidget& window_;
-  MainWindowState& state_;
   const WindowServices& services_;
   struct {
     PictureBox* imgBelakang;
@@ -45,6 +44,16 @@ class WindowFrame {
     PictureBox* imgMinExit_a;  // the beads' released and pressed looks
     PictureBox* imgMinExit_b;
   } ui_;
+
+  // The frame's own variables, as the handlers name them.
+  struct {
+    bool Dragging = false;        // a window drag by the background is in progress
+    std::int32_t DragStartX = 0;  // pointer position inside the background when the drag began
+    std::int32_t DragStartY = 0;
+    std::int32_t MinHoverTicks = 0;   // ticks left before lblMin loses its hover colour
+    std::int32_t ExitHoverTicks = 0;  // the same for lblExit
+    std::int32_t TitleTick = 0;       // 0..4; the title scrolls when it wraps to 0
+  } state_;
 
   // Resting places of the frame labels, which move by a pixel while pressed.
   QPoint lblMinRest_;

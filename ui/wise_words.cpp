@@ -5,18 +5,16 @@
 
 #include "about_text.h"
 #include "control_binding.h"
-#include "main_window_state.h"
 #include "widgets.h"
 
 namespace amorine {
 
-WiseWords::WiseWords(const QWidget& window, MainWindowState& state)
-    : state_(state), ui_{AMORINE_BIND(window, TextLabel, lblWise)} {}
+WiseWords::WiseWords(const QWidget& window) : ui_{AMORINE_BIND(window, TextLabel, lblWise)} {}
 
 void WiseWords::ShowFirstSaying() {
   SeedRandom();
-  state_.WiseIndex = RandomWiseIndex();
-  ui_.lblWise->setText(WiseWord(static_cast<quint32>(state_.WiseIndex)));
+  WiseIndex = RandomWiseIndex();
+  ui_.lblWise->setText(WiseWord(static_cast<quint32>(WiseIndex)));
 }
 
 void WiseWords::SeedRandom() {
@@ -33,8 +31,8 @@ std::int32_t WiseWords::RandomWiseIndex() {
 void WiseWords::imgTombol4Click() {
   // Each click shows another saying, each of the others with equal chance.
   std::int32_t index = RandomWiseIndex();
-  while (index == state_.WiseIndex) index = RandomWiseIndex();
-  state_.WiseIndex = index;
+  while (index == WiseIndex) index = RandomWiseIndex();
+  WiseIndex = index;
   ui_.lblWise->setText(WiseWord(static_cast<quint32>(index)));
 }
 

@@ -7,13 +7,12 @@ class QWidget;
 
 namespace amorine {
 
-struct MainWindowState;
 class TextLabel;
 
 // Wise Words: a saying about love always on display, another one at random on request.
 class WiseWords {
  public:
-  WiseWords(const QWidget& window, MainWindowState& state);
+  explicit WiseWords(const QWidget& window);
 
   // Seeds the random generator from the clock and shows a saying picked at random.
   void ShowFirstSaying();
@@ -23,7 +22,7 @@ class WiseWords {
   void SeedRandom();
   std::int32_t RandomWiseIndex();
 
-  MainWindowState& state_;
+  std::int32_t WiseIndex = 0;  // the saying on display, 0..18
   struct {
     TextLabel* lblWise;
   } ui_;

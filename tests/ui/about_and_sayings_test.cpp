@@ -31,8 +31,7 @@ TEST(WiseWordsPart, TheFirstClickNeverRepeatsTheFirstSaying) {
     QWidget window;
     auto* label = new amorine::TextLabel(&window);
     label->setObjectName(QStringLiteral("lblWise"));
-    amorine::MainWindowState state;
-    amorine::WiseWords wiseWords(window, state);
+    amorine::WiseWords wiseWords(window);
     wiseWords.ShowFirstSaying();
     const QString first = label->text();
     ASSERT_TRUE(AllSayings().contains(first));
