@@ -87,8 +87,6 @@ void TUtama::WireServices() {
     return true;
   };
   services_.buildScreens = [this] { BuildScreens(); };
-  historyStore_ = std::make_unique<HistoryStore>();
-  historyStore_->ShowMessage = [this](const QString& text) { ShowMessage(ProgramName(), text); };
 }
 
 // The frame, the toolbar and the saying: all that is painted before the first paint.
@@ -174,16 +172,26 @@ void TUtama::CreateScreenParts() {
   // Every action from the keyboard, and keeping a result as a picture or a report as text.
   new KeyboardActions(this, services_, [this] { return RunActive(); });
   auto* share = new ShareActions(this, services_, *parts_.match, *parts_.personality);
-  history_ = new HistoryActions(this, *historyStore_, *parts_.match, *parts_.personality,
+  history_ = new HistoryActions(this, HistoryStoreMade(), *parts_.match, *parts_.personality,
                                 [this](ScreenMode mode) { ShowScreen(mode); });
   share->OpenHistory = [this] { history_->Open(); };
+}
+
+// Made after the first paint, by the history's read or by the screens, whichever comes first:
+// finding the data folder is no part of start-up.
+HistoryStore& TUtama::HistoryStoreMade() {
+  if (!historyStore_) {
+    historyStore_ = std::make_unique<HistoryStore>();
+    historyStore_->ShowMessage = [this](const QString& text) { ShowMessage(ProgramName(), text); };
+  }
+  return *historyStore_;
 }
 
 void TUtama::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (!historyReadPosted_) {
     historyReadPosted_ = true;
-    QTimer::singleShot(0, this, [this] { historyStore_->Load(); });
+    QTimer::singleShot(0, this, [this] { HistoryStoreMade().Load(); });
   }
 }
 

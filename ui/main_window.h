@@ -112,6 +112,7 @@ class TUtama : public QWidget {
   void RenderPictures();
   void FormCreate();
   void ShowMessageBox(const QString& caption, const QString& text);
+  amorine::HistoryStore& HistoryStoreMade();
 
   amorine::MainWindowState state_;
   amorine::WindowServices services_;

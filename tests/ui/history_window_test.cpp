@@ -367,10 +367,10 @@ TEST(HistoryLimits, AreTheBoxesAndThePickers) {
   };
   for (const Row& row : rows) {
     bool found = false;
-    for (const ControlSpec& spec : LayoutTable()) {
-      if (QLatin1String(spec.name) != QLatin1String(row.box)) continue;
+    for (const ControlSpec& control : LayoutTable()) {
+      if (QLatin1String(control.name) != QLatin1String(row.box)) continue;
       found = true;
-      EXPECT_EQ(spec.extra, row.most) << row.box;
+      EXPECT_EQ(control.extra, row.most) << row.box;
     }
     EXPECT_TRUE(found) << row.box;
   }
