@@ -7,7 +7,8 @@
 # - A user without sudo gets one line naming the exact su command, and nothing is installed; that
 #   command, run as printed, installs the packages as root.
 # - Nothing missing: nothing printed, nothing installed, whoever runs it.
-# - `setup run` installs what packing the build tree with cpack needs, too.
+# - `setup run` installs what packing the build tree with cpack needs, too; the full set-up
+#   installs man, which the package check reads the manual page with.
 set -uo pipefail
 setup="$1"
 scratch="$(mktemp -d)"
@@ -61,6 +62,7 @@ user_without_sudo_test|plain|1000|no|cmake xvfb||1|$refusal  su -c '/.*/plain/sc
 odd_path_without_sudo|odd|1000|no|cmake|run|1|$refusal  su -c .*checkout.*  then run \./run again as yourself\.$|^$
 nothing_missing|plain|1000|no||run|0|^$|^$
 run_installs_packing_tools|plain|0|no|all|run|0|^$|install .* dpkg-dev file( |$)
+test_installs_man|plain|0|no|all||0|^$|install .* man-db( |$)
 "
 
 while IFS='|' read -r name where uid sudo missing argument status err_re calls_re; do
