@@ -3,6 +3,8 @@
 # notes which of their folders do not exist yet; afterwards it writes the record that
 # scripts/uninstall reads: every file installed and every folder the install made, so that the
 # removal takes those away and leaves folders that were there before (/usr/local/share ...).
+# The prefix itself counts when the install makes it (~/.local on a new account); folders above
+# it do not, as the removal keeps to the prefix.
 # An install over an earlier one keeps what the earlier one made.
 # Set by the caller: amorine_record_step (before or after), amorine_install_folders (the install's
 # folders, relative to the prefix) and amorine_record (the record's path, relative to the prefix).
@@ -18,6 +20,9 @@ if(amorine_record_step STREQUAL "before")
     set(path "${amorine_prefix}/${folder}")
     while(NOT EXISTS "${path}")
       list(APPEND amorine_made_folders "${path}")
+      if(path STREQUAL amorine_prefix)
+        break()
+      endif()
       get_filename_component(path "${path}" DIRECTORY)
     endwhile()
   endforeach()

@@ -8,7 +8,10 @@
 #   protector and _FORTIFY_SOURCE's checked functions;
 # - the manual page renders without warnings, and lintian finds no error in the package;
 # - scripts/uninstall takes away the install tree, installed twice over, with every folder it
-#   made, and leaves the folders that were there before it (one empty, one holding another file).
+#   made, and leaves the folders that were there before it (one empty, one holding another file);
+#   a prefix that the install made (~/.local on a new account) goes too, and a folder above the
+#   prefix that the install had to make stays, even where the record names it (as records written by
+#   older builds do);
 set -euo pipefail
 build_dir="$1"
 uninstall="$(dirname "$0")/../../scripts/uninstall"
@@ -52,6 +55,43 @@ done
 "$uninstall" "$scratch/prefix" >/dev/null
 after="$(cd "$scratch/prefix" && find . | sort)"
 [ "$after" = "$before" ] || fail "removing the install tree left: $(comm -13 <(echo "$before") <(echo "$after") | tr '\n' ' ')"
+
+# Prefixes that do not exist before the install. Each case has a folder of its own that exists;
+# "left" is what stays in it after the removal.
+# name | prefix, below the case's folder | record names the folders above the prefix | left
+uninstall_cases="
+new_prefix|.local|no|.
+new_prefix_below_a_new_folder|opt/amorine|no|. ./opt
+record_naming_folders_above_the_prefix|opt/amorine|yes|. ./opt
+"
+uninstall_failures=0
+while IFS='|' read -r name prefix old_record left; do
+  [ -n "$name" ] || continue
+  root="$scratch/$name"
+  mkdir "$root"
+  cmake --install "$build_dir" --prefix "$root/$prefix" >/dev/null
+  record="$root/$prefix/share/kalandra-amorine/install-record"
+  if [ "$old_record" = yes ]; then
+    folder="$root/$prefix"
+    while [ "$folder" != "$root" ]; do
+      echo "folder $folder" >>"$record"
+      folder="$(dirname "$folder")"
+    done
+  fi
+  if ! "$uninstall" "$root/$prefix" >"$scratch/uninstall.out" 2>&1; then
+    echo "FAIL $name: scripts/uninstall failed: $(cat "$scratch/uninstall.out")"
+    uninstall_failures=$((uninstall_failures + 1))
+    continue
+  fi
+  after="$(cd "$root" && find . | sort | tr '\n' ' ' | sed 's/ $//')"
+  if [ "$after" = "$left" ]; then
+    echo "ok   $name"
+  else
+    echo "FAIL $name: left '$after', expected '$left'"
+    uninstall_failures=$((uninstall_failures + 1))
+  fi
+done <<<"$uninstall_cases"
+[ $uninstall_failures -eq 0 ] || fail "$uninstall_failures removal case(s) failed"
 
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$scratch/deb" >/dev/null
 deb="$(ls "$scratch"/deb/kalandra-amorine_*.deb)"
