@@ -7,6 +7,8 @@
 # - the binary carries the distribution's hardening: full RELRO with BIND_NOW, PIE, the stack
 #   protector and _FORTIFY_SOURCE's checked functions;
 # - the manual page renders without warnings, and lintian finds no error in the package;
+# - Installed-Size is what dpkg-gencontrol would say from the package's contents, and the package
+#   packed on another file system (a tmpfs, /dev/shm) is the same byte for byte;
 # - scripts/uninstall takes away the install tree, installed twice over, with every folder it
 #   made, and leaves the folders that were there before it (one empty, one holding another file);
 #   a prefix that the install made (~/.local on a new account) goes too, and a folder above the
@@ -104,6 +106,25 @@ contents="$(dpkg-deb -c "$deb")"
 for f in "${expected[@]}"; do
   grep -q "\./usr/$f\$" <<<"$contents" || fail "package lacks /usr/$f"
 done
+
+# dpkg-gencontrol's count: a file's size in KiB, rounded up; 1 for a folder or a link.
+listed_size="$(awk '{ size += /^-/ ? int(($3 + 1023) / 1024) : 1 } END { print size }' <<<"$contents")"
+installed_size="$(dpkg-deb -f "$deb" Installed-Size)"
+[ "$installed_size" = "$listed_size" ] ||
+  fail "Installed-Size is $installed_size, the package's contents make $listed_size"
+elsewhere=/dev/shm
+if [ -d "$elsewhere" ] && [ -w "$elsewhere" ] &&
+  [ "$(stat -f -c %T "$elsewhere")" != "$(stat -f -c %T "$scratch")" ]; then
+  other="$(mktemp -d "$elsewhere/amorine-package.XXXXXX")"
+  trap 'rm -rf "$scratch" "$other"' EXIT
+  cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$other" >/dev/null
+  cmp -s "$deb" "$other"/kalandra-amorine_*.deb ||
+    fail "the package packed on $(stat -f -c %T "$elsewhere") differs from the one on" \
+      "$(stat -f -c %T "$scratch"): Installed-Size $(dpkg-deb -f "$other"/kalandra-amorine_*.deb Installed-Size) against $installed_size"
+  echo "Installed-Size: $installed_size, on $(stat -f -c %T "$scratch") and $(stat -f -c %T "$elsewhere") alike"
+else
+  echo "Installed-Size: $installed_size (no second file system at $elsewhere to pack on)"
+fi
 
 dpkg-deb -x "$deb" "$scratch/unpacked"
 binary="$scratch/unpacked/usr/games/kalandra-amorine"
