@@ -210,9 +210,10 @@ void History::Insert(HistoryEntry entry) {
                                   [&entry](const auto& other) { return other.when <= entry.when; });
   keys_.insert(keys_.begin() + (place - entries_.begin()), std::move(key));
   entries_.insert(place, std::move(entry));
-  if (entries_.size() > kLimit) {
-    entries_.erase(entries_.begin() + kLimit, entries_.end());
-    keys_.erase(keys_.begin() + kLimit, keys_.end());
+  if (entries_.size() > limit_) {
+    const auto limit = static_cast<std::ptrdiff_t>(limit_);
+    entries_.erase(entries_.begin() + limit, entries_.end());
+    keys_.erase(keys_.begin() + limit, keys_.end());
   }
 }
 

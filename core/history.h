@@ -80,10 +80,13 @@ class History {
  public:
   static constexpr std::size_t kLimit = 200;
 
+  // A history that keeps at most `limit` entries; reading a file counts with a larger one.
+  History() = default;
+  explicit History(std::size_t limit) : limit_(limit) {}
+
   // Adds a finished run with a new id and returns it. A run with the same inputs on the same
   // day as an older entry replaces it: the same names (as NameKey compares them) and birth dates
-  // in the same places, and for a report the same boy or girl. Beyond kLimit entries the oldest
-  // go.
+  // in the same places, and for a report the same boy or girl. Beyond the limit the oldest go.
   QString Record(const MatchRun& match, const QDateTime& when);
   QString Record(const ReportRun& report, const QDateTime& when);
 
@@ -119,6 +122,7 @@ class History {
  private:
   void Insert(HistoryEntry entry);
 
+  std::size_t limit_ = kLimit;
   std::vector<HistoryEntry> entries_;
   std::vector<QString> keys_;  // what makes each entry's run the same run as another's
 };

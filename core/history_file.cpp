@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QUuid>
+#include <cerrno>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -148,6 +150,67 @@ std::optional<HistoryEntry> EntryOf(const QJsonValue& value) {
   return std::nullopt;
 }
 
+// What is at a path, following links. Anything but a regular file is never opened: opening a
+// fifo waits for a writer that never comes, and a device may do anything.
+enum class Kind { Nothing, File, Other };
+
+Kind KindAt(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return Kind::Nothing;
+  return info.isFile() ? Kind::File : Kind::Other;
+}
+
+// Why a read or write failed, from the system's error number, in words a user can act on.
+QString Reason(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("izin untuk membaca atau menulisnya tidak ada");
+    case ENOSPC:
+#ifdef EDQUOT  // a quota, where the system has them
+    case EDQUOT:
+#endif
+      return QStringLiteral("disk sudah penuh");
+    case EROFS:
+      return QStringLiteral("disknya hanya dapat dibaca");
+    case EEXIST:
+    case ENOTDIR:
+      return QStringLiteral("di tempatnya sudah ada sebuah berkas");
+    default:
+      return QStringLiteral("sistem menolaknya (%1)").arg(qt_error_string(error));
+  }
+}
+
+const QString kNotAFile = QStringLiteral(
+    "di tempat berkas itu ada sesuatu yang bukan berkas biasa, misalnya folder, pipa atau "
+    "perangkat");
+
+// QSaveFile writes the new file beside the old one, under the old one's name, a dot and six
+// letters or digits, and then renames it; a copy killed in between leaves it behind.
+bool IsLeftoverOf(const QString& name, const QString& fileName) {
+  if (name.size() != fileName.size() + 7 || !name.startsWith(fileName + QLatin1Char('.'))) {
+    return false;
+  }
+  for (const QChar c : QStringView(name).mid(fileName.size() + 1)) {
+    const bool letterOrDigit =
+        (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    if (!letterOrDigit) return false;
+  }
+  return true;
+}
+
+QFileInfoList Leftovers(const QString& path) {
+  const QFileInfo info(path);
+  QFileInfoList found;
+  // Regular files only: not a link, a folder or a fifo that happens to have such a name.
+  const QFileInfoList candidates = info.dir().entryInfoList(
+      {info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+  for (const QFileInfo& candidate : candidates) {
+    if (IsLeftoverOf(candidate.fileName(), info.fileName())) found.append(candidate);
+  }
+  return found;
+}
+
 QString AsideSentence(const QString& asideName) {
   if (asideName.isEmpty()) {
     return QStringLiteral(
@@ -161,8 +224,20 @@ QString AsideSentence(const QString& asideName) {
 }  // namespace
 
 QString HistoryFilePath() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') +
-         kFileName;
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+#if !defined(Q_OS_WIN) && !defined(Q_OS_DARWIN)
+  // Qt takes a relative XDG_DATA_HOME as it is, under whatever folder the program started in,
+  // and a missing HOME as "/"; the base-directory rules ignore the first, and the second leaves
+  // no folder that is the user's.
+  if (!QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME"))) {
+    const QString home = qEnvironmentVariable("HOME");
+    if (!QDir::isAbsolutePath(home)) return QString();
+    // The program's folders after the data home, as Qt names them.
+    const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    folder = QDir::cleanPath(home + QStringLiteral("/.local/share")) + folder.mid(generic.size());
+  }
+#endif
+  return folder + QLatin1Char('/') + kFileName;
 }
 
 QByteArray HistoryFileBytes(const std::vector<HistoryEntry>& entries, const QString& fileId) {
@@ -204,19 +279,25 @@ HistoryFileContent ReadHistoryBytes(const QByteArray& bytes) {
   content.version = version.toInt();
   content.fileId = root.value(QStringLiteral("file")).toString();
 
-  History kept;
+  // First without the limit, so that entries beyond it are told apart from impossible ones.
+  History sound(std::numeric_limits<std::size_t>::max());
   const QJsonArray list = entries.toArray();
   for (const QJsonValue& value : list) {
-    if (std::optional<HistoryEntry> entry = EntryOf(value)) kept.Add(std::move(*entry));
+    if (std::optional<HistoryEntry> entry = EntryOf(value)) sound.Add(std::move(*entry));
   }
+  History kept;
+  for (const HistoryEntry& entry : sound.Entries()) kept.Add(entry);
   // Whatever Add left out (a repeated id, the same run twice a day, more than the limit) counts
   // as dropped too: this program never writes such a file.
   content.entries = kept.Entries();
   content.dropped = static_cast<int>(list.size()) - static_cast<int>(content.entries.size());
+  content.overLimit = static_cast<int>(sound.Size() - kept.Size());
   if (version.toDouble() > kHistoryFileVersion) {
     content.problem = Newer;
-  } else if (content.dropped > 0) {
+  } else if (content.dropped > content.overLimit) {
     content.problem = BadEntries;
+  } else if (content.overLimit > 0) {
+    content.problem = TooMany;
   }
   return content;
 }
@@ -248,29 +329,56 @@ QString HistoryProblemMessage(const HistoryFileContent& content, const QString& 
                  .arg(kept)
                  .arg(content.dropped) +
              aside;
-    case BadEntries:
+    case BadEntries: {
+      const QString bad = QStringLiteral(
+                              "Berkas riwayat berisi %1 entri yang tidak sah (misalnya tanggal di "
+                              "luar jangkauan, nama terlalu panjang atau karakter kendali). ")
+                              .arg(content.dropped - content.overLimit);
+      if (content.overLimit == 0) {
+        return bad + QStringLiteral("Entri itu dibuang; %1 entri lainnya tetap ada. ").arg(kept) +
+               aside;
+      }
+      return bad +
+             QStringLiteral(
+                 "Entri itu dibuang. Sisanya %1 entri, lebih dari batas %2 entri: %3 entri "
+                 "terlama dibuang; %4 entri terbaru tetap ada. ")
+                 .arg(kept + content.overLimit)
+                 .arg(History::kLimit)
+                 .arg(content.overLimit)
+                 .arg(kept) +
+             aside;
+    }
+    case TooMany:
       return QStringLiteral(
-                 "Berkas riwayat berisi %1 entri yang tidak sah (misalnya tanggal di luar "
-                 "jangkauan, nama terlalu panjang atau karakter kendali). Entri itu dibuang; "
-                 "%2 entri lainnya tetap ada. ")
-                 .arg(content.dropped)
+                 "Berkas riwayat berisi %1 entri, lebih dari batas %2 entri. %3 entri terlama "
+                 "dibuang; %4 entri terbaru tetap ada. ")
+                 .arg(kept + content.overLimit)
+                 .arg(History::kLimit)
+                 .arg(content.overLimit)
                  .arg(kept) +
              aside;
   }
   return QString();
 }
 
-QString HistoryFolderMessage(const QString& path) {
+QString HistoryFolderMessage(const QString& path, const QString& reason) {
   return QStringLiteral(
-             "Riwayat tidak dapat dibaca atau disimpan di \"%1\". Riwayat tetap ada selama "
+             "Riwayat tidak dapat dibaca atau disimpan di \"%1\": %2. Riwayat tetap ada selama "
              "program berjalan, tetapi tidak tersimpan di komputer ini.")
-      .arg(QDir::toNativeSeparators(path));
+      .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString HistoryNoFolderMessage() {
+  return QStringLiteral(
+      "Riwayat tidak dapat disimpan karena folder datanya tidak diketahui: XDG_DATA_HOME tidak "
+      "berisi path mutlak dan HOME tidak ditetapkan. Riwayat tetap ada selama program berjalan, "
+      "tetapi tidak tersimpan di komputer ini.");
 }
 
 HistoryStore::HistoryStore(QString path) : path_(std::move(path)) {}
 
 bool HistoryStore::Keeping() const {
-  return QFileInfo::exists(path_);
+  return !blocked_ && !path_.isEmpty() && KindAt(path_) == Kind::File;
 }
 
 void HistoryStore::Load() {
@@ -301,17 +409,25 @@ void HistoryStore::Clear() {
 bool HistoryStore::SetKeeping(bool on) {
   bool done = true;
   if (on) {
+    // Asked again: another attempt, whatever failed before.
+    blocked_ = false;
     done = SyncUnderLock(true);
-  } else if (Keeping()) {
+  } else if (!path_.isEmpty() && (KindAt(path_) == Kind::File || !Leftovers(path_).isEmpty())) {
     // Under the lock, so that a write of another copy cannot bring the file back just after.
     QLockFile lock(path_ + QStringLiteral(".lock"));
-    (void)lock.tryLock(kLockWaitMs);
-    done = QFile::remove(path_);
+    QString lockProblem;
+    const bool locked = Lock(lock, lockProblem);
+    errno = 0;
+    if (KindAt(path_) == Kind::File && !QFile::remove(path_)) {
+      const QString why = Reason(errno);
+      done = false;
+      pending_.append(QStringLiteral("Berkas riwayat \"%1\" tidak dapat dihapus: %2.")
+                          .arg(QDir::toNativeSeparators(path_), why));
+    }
+    if (locked) RemoveLeftovers();
     if (done) {
       Forget();
       blocked_ = false;
-    } else {
-      TellFolderProblem();
     }
   }
   TellPending();
@@ -328,33 +444,44 @@ bool HistoryStore::Sync(bool creating) {
 // Without `creating`, nothing at all happens while there is no file: keeping is off.
 bool HistoryStore::SyncUnderLock(bool creating) {
   if (blocked_) return false;
-  if (!creating && !Keeping()) {
+  if (path_.isEmpty()) {
+    if (!creating) return false;
+    blocked_ = true;
+    pending_.append(HistoryNoFolderMessage());
+    return false;
+  }
+  if (KindAt(path_) == Kind::Other) return Fail(kNotAFile);
+  if (!creating && KindAt(path_) == Kind::Nothing) {
     Forget();
+    // A copy killed while writing the first file leaves its new file behind, with every name.
+    if (!Leftovers(path_).isEmpty()) {
+      QLockFile lock(path_ + QStringLiteral(".lock"));
+      QString lockProblem;
+      if (Lock(lock, lockProblem)) RemoveLeftovers();
+    }
     return false;
   }
   if (!PrepareFolder()) return false;
   QLockFile lock(path_ + QStringLiteral(".lock"));
   // Without the lock (a folder that cannot be written) the file can still be read.
-  const bool locked = lock.tryLock(kLockWaitMs);
-  if (!locked && creating) {
-    TellFolderProblem();
-    return false;
-  }
+  QString lockProblem;
+  const bool locked = Lock(lock, lockProblem);
+  if (!locked && creating) return Fail(lockProblem);
+  // Nobody writes while this copy holds the lock: whatever a write left now is a leftover.
+  if (locked) RemoveLeftovers();
   // Again under the lock: another copy may have switched keeping off meanwhile.
-  const bool exists = Keeping();
-  if (!creating && !exists) {
+  const Kind kind = KindAt(path_);
+  if (kind == Kind::Other) return Fail(kNotAFile);
+  if (!creating && kind == Kind::Nothing) {
     Forget();
     return false;
   }
 
   bool write = creating;
-  if (exists) {
+  if (kind == Kind::File) {
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
-      blocked_ = true;
-      TellFolderProblem();
-      return false;
-    }
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) return Fail(Reason(errno));
     HistoryFileContent content = ReadHistoryBytes(file.read(kHistoryFileMostBytes + 1));
     file.close();
     if (content.problem != HistoryFileContent::Problem::None) {
@@ -385,10 +512,9 @@ bool HistoryStore::SyncUnderLock(bool creating) {
   }
   if (!write) return true;
   if (fileId_.isEmpty()) fileId_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  if (!locked || !Write()) {
-    TellFolderProblem();
-    return false;
-  }
+  if (!locked) return Fail(lockProblem);
+  QString writeProblem;
+  if (!Write(writeProblem)) return Fail(writeProblem);
   synced_.clear();
   for (const HistoryEntry& entry : history_.Entries()) synced_.insert(entry.id);
   return true;
@@ -401,13 +527,48 @@ void HistoryStore::Forget() {
 
 bool HistoryStore::PrepareFolder() {
   const QString folder = QFileInfo(path_).absolutePath();
+  errno = 0;
   if (!QDir().mkpath(folder)) {
-    TellFolderProblem();
-    return false;
+    const int error = errno;
+    return Fail(QStringLiteral("foldernya tidak dapat dibuat, karena ") +
+                (QFileInfo::exists(folder) ? QStringLiteral("di tempatnya sudah ada sebuah berkas")
+                                           : Reason(error)));
   }
   // Only the user may list what is kept there.
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   return true;
+}
+
+// Takes the lock beside the file, or says in `problem` why not.
+bool HistoryStore::Lock(QLockFile& lock, QString& problem) const {
+  // QLockFile opens a lock it finds to see whose it is; a fifo there would never answer.
+  if (KindAt(lock.fileName()) == Kind::Other) {
+    problem =
+        QStringLiteral(
+            "di tempat berkas kuncinya (%1) ada sesuatu yang bukan berkas biasa, misalnya folder, "
+            "pipa atau perangkat")
+            .arg(QFileInfo(lock.fileName()).fileName());
+    return false;
+  }
+  errno = 0;
+  if (lock.tryLock(kLockWaitMs)) return true;
+  const int error = errno;
+  switch (lock.error()) {
+    case QLockFile::LockFailedError:
+      problem = QStringLiteral("salinan lain program ini sedang memakainya");
+      break;
+    case QLockFile::PermissionError:
+      problem = Reason(EACCES);
+      break;
+    default:
+      problem = Reason(error);
+      break;
+  }
+  return false;
+}
+
+void HistoryStore::RemoveLeftovers() const {
+  for (const QFileInfo& leftover : Leftovers(path_)) QFile::remove(leftover.filePath());
 }
 
 // Moves the file out of the way under a name not taken yet; empty when that fails.
@@ -427,22 +588,28 @@ QString HistoryStore::SetAside() {
   return QString();
 }
 
-bool HistoryStore::Write() {
+bool HistoryStore::Write(QString& problem) {
   QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly)) {
+    problem = Reason(errno);
+    return false;
+  }
   file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   const QByteArray bytes = HistoryFileBytes(history_.Entries(), fileId_);
   if (file.write(bytes) != bytes.size() || !file.commit()) {
+    problem = Reason(errno);
     file.cancelWriting();
     return false;
   }
   return true;
 }
 
-void HistoryStore::TellFolderProblem() {
-  if (folderTold_) return;
-  folderTold_ = true;
-  pending_.append(HistoryFolderMessage(path_));
+// This copy stops keeping until the user switches keeping on again, and says why once.
+bool HistoryStore::Fail(const QString& reason) {
+  blocked_ = true;
+  pending_.append(HistoryFolderMessage(path_, reason));
+  return false;
 }
 
 // After the lock is released: a message box waits for the user, another copy should not.

@@ -6,9 +6,10 @@
 //
 // Whether the history is kept is the file's existence, nothing else: switching keeping on
 // writes the file, switching it off deletes it, and a program that starts finds the setting
-// where it finds the history. So there is no second file to write, nothing is left behind when
-// keeping is off, and two copies of the program running at once agree on it without talking:
-// when one switches keeping off, the other sees the file gone and writes nothing either.
+// where it finds the history. So there is no second file to write, nothing of the history but
+// the damaged files set aside (which the user may still want) is left when keeping is off, and
+// two copies of the program running at once agree on it without talking: when one switches
+// keeping off, the other sees the file gone and writes nothing either.
 
 #include <QByteArray>
 #include <QDate>
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include "history.h"
+
+class QLockFile;
 
 namespace amorine {
 
@@ -36,7 +39,9 @@ inline constexpr int kMostSignCaptionLength = 40;
 inline const QDate kFirstHistoryDate{100, 1, 1};
 inline const QDate kLastHistoryDate{9999, 12, 31};
 
-// riwayat.json in the program's data folder.
+// riwayat.json in the program's data folder; empty where there is none: the base-directory
+// rules ignore an XDG_DATA_HOME that is not an absolute path, and without it the folder lies
+// under HOME, which must be one too.
 QString HistoryFilePath();
 
 // The file's bytes for these entries. `fileId` tells one file from a later one written in its
@@ -51,11 +56,13 @@ struct HistoryFileContent {
     NotJson,     // not JSON at all
     NotHistory,  // JSON, but not a history file
     Newer,       // written by a newer version; the entries this version understands are read
-    BadEntries,  // some entries hold impossible values
+    BadEntries,  // some entries hold impossible values (and there may be too many besides)
+    TooMany,     // more sound entries than History::kLimit: the newest are read
   };
   Problem problem = Problem::None;
   std::vector<HistoryEntry> entries;  // the readable ones, newest first
   int dropped = 0;                    // entries left out; -1 when the whole file is
+  int overLimit = 0;                  // of those, sound ones older than the newest kLimit
   int version = 0;
   QString fileId;
 };
@@ -67,15 +74,21 @@ HistoryFileContent ReadHistoryBytes(const QByteArray& bytes);
 // left as it is. Empty for a file without a problem.
 QString HistoryProblemMessage(const HistoryFileContent& content, const QString& asideName);
 
-// The message for a data folder or file that cannot be read or written.
-QString HistoryFolderMessage(const QString& path);
+// The message for a data folder or file that cannot be read or written, and why.
+QString HistoryFolderMessage(const QString& path, const QString& reason);
+
+// The message for a history that cannot be kept because there is no data folder to keep it in.
+QString HistoryNoFolderMessage();
 
 // The history with its file: every change goes to the file at once while keeping is on. Reading
 // and writing merge with what another copy of the program may have written meanwhile (see
 // History::MergeFile), under a lock file beside the history. Problems are told through
 // ShowMessage: a bad file once when it is found (and set aside under a new name, never
-// overwritten or deleted), a folder that cannot be read or written the first time only. The
-// history stays in memory whatever the disk does.
+// overwritten or deleted); a file or folder that cannot be read or written once, with why, after
+// which this copy stops keeping until keeping is switched on again, which is another attempt and
+// says why it fails again. Anything at the file's place that is not a regular file (a folder, a
+// fifo, a device) is never opened, and neither is such a thing at the lock's place. The history
+// stays in memory whatever the disk does.
 class HistoryStore {
  public:
   explicit HistoryStore(QString path = HistoryFilePath());
@@ -86,11 +99,13 @@ class HistoryStore {
   const History& Content() const { return history_; }
   const QString& Path() const { return path_; }
 
-  // Whether the history is kept on disk: whether its file exists.
+  // Whether the history is kept on disk: whether its file exists as a regular file that this
+  // copy has not failed to read or write.
   bool Keeping() const;
 
-  // Reads the file, if there is one, into the history. Cheap (at most 1 MiB of JSON), but it
-  // touches the disk: call it once the window has been painted.
+  // Reads the file, if there is one, into the history, with what another copy added or removed
+  // meanwhile. Cheap (at most 1 MiB of JSON), but it touches the disk: call it once the window
+  // has been painted, and again where the user is about to see or remove what is kept.
   void Load();
 
   // Each of these changes the history and, while keeping is on, the file.
@@ -100,7 +115,8 @@ class HistoryStore {
   void Clear();
 
   // Switching on writes the file (merged with one another copy may have written); switching
-  // off deletes it at once. Returns whether keeping is now as asked.
+  // off deletes it at once, with what a write cut short left of it. Copies set aside stay.
+  // Returns whether keeping is now as asked.
   bool SetKeeping(bool on);
 
  private:
@@ -108,17 +124,18 @@ class HistoryStore {
   bool SyncUnderLock(bool creating);
   void Forget();
   bool PrepareFolder();
+  bool Lock(QLockFile& lock, QString& problem) const;
+  void RemoveLeftovers() const;
   QString SetAside();
-  bool Write();
-  void TellFolderProblem();
+  bool Write(QString& problem);
+  bool Fail(const QString& reason);
   void TellPending();
 
   QString path_;
   History history_;
   QSet<QString> synced_;  // ids the file held when this copy last read or wrote it
   QString fileId_;        // the file those ids belong to
-  bool folderTold_ = false;
-  bool blocked_ = false;  // a file that could not be read or set aside is left alone
+  bool blocked_ = false;  // a file that could not be read, written or set aside is left alone
   QStringList pending_;   // messages to tell once the lock is released
 };
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -336,6 +338,8 @@ class HistoryList : public QListView {
 class BestMatchLabel : public QLabel {
  public:
   explicit BestMatchLabel(QWidget* parent) : QLabel(parent) {
+    // The names in it are as typed, or as a file held them.
+    setTextFormat(Qt::PlainText);
     setIndent(26);
     setMinimumHeight(24);
     setWordWrap(true);
@@ -368,8 +372,22 @@ QRadioButton* MakeChoice(const char* name, const QString& text, QWidget* parent)
   return choice;
 }
 
+// What ticking and unticking the box do, and where.
+QString KeepingDescription(const QString& path) {
+  const QString off = QStringLiteral("Tanpa centang, riwayat hilang ketika program ditutup.");
+  if (path.isEmpty()) {
+    return off + QStringLiteral(" Riwayat tidak dapat disimpan: folder datanya tidak diketahui.");
+  }
+  return off + QStringLiteral(
+                   " Dengan centang, riwayat disimpan di %1. Menghapus centang menghapus berkas "
+                   "itu; salinan yang pernah disisihkan (riwayat-disisihkan-….json) tetap ada "
+                   "di folder yang sama sampai kamu menghapusnya sendiri.")
+                   .arg(QDir::toNativeSeparators(path));
+}
+
 bool AskInABox(QWidget* parent, const QString& caption, const QString& question) {
   QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::NoButton, parent);
+  box.setTextFormat(Qt::PlainText);
   QPushButton* yes = box.addButton(QStringLiteral("Ya"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("Tidak"), QMessageBox::NoRole);
   box.setDefaultButton(no);
@@ -455,15 +473,15 @@ HistoryWindow::HistoryWindow(HistoryStore& store, QWidget* parent)
   ui_.chkSimpan = new QCheckBox(QStringLiteral("Simpan riwayat di komputer ini"), this);
   ui_.chkSimpan->setObjectName(QStringLiteral("chkSimpan"));
   ui_.chkSimpan->setFont(LayoutFont(QStringLiteral("Arial"), 12, true));
-  ui_.chkSimpan->setAccessibleDescription(
-      QStringLiteral("Tanpa centang, riwayat hilang ketika program ditutup."));
+  ui_.chkSimpan->setAccessibleDescription(KeepingDescription(store_.Path()));
   ui_.chkSimpan->setToolTip(ui_.chkSimpan->accessibleDescription());
   layout->addWidget(ui_.chkSimpan, 0, Qt::AlignLeft);
 
   connect(ui_.btnTampilkan, &QPushButton::clicked, this, [this] { btnTampilkanClick(); });
   connect(ui_.btnHapus, &QPushButton::clicked, this, [this] { btnHapusClick(); });
   connect(ui_.btnHapusSemua, &QPushButton::clicked, this, [this] { btnHapusSemuaClick(); });
-  connect(ui_.chkSimpan, &QCheckBox::clicked, this, [this](bool on) { chkSimpanClick(on); });
+  // Whatever changes the box (a click, Space, a screen reader's toggle) changes what is kept.
+  connect(ui_.chkSimpan, &QCheckBox::toggled, this, [this](bool on) { chkSimpanToggled(on); });
   connect(ui_.urutan, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
     if (on) Refresh();
   });
@@ -471,6 +489,17 @@ HistoryWindow::HistoryWindow(HistoryStore& store, QWidget* parent)
   connect(ui_.lstRiwayat, &QListView::doubleClicked, this, [this] { btnTampilkanClick(); });
   connect(ui_.lstRiwayat->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { UpdateSelectionLooks(); });
+  // A screen reader chooses a row by selecting it, which leaves the current row where it was:
+  // the chosen row is the selected one, and the current row follows it.
+  connect(ui_.lstRiwayat->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected) {
+            const QModelIndexList rows = selected.indexes();
+            if (!rows.isEmpty() && rows.first() != ui_.lstRiwayat->currentIndex()) {
+              ui_.lstRiwayat->selectionModel()->setCurrentIndex(rows.first(),
+                                                                QItemSelectionModel::NoUpdate);
+            }
+            UpdateSelectionLooks();
+          });
   auto* remove = new QAction(ui_.lstRiwayat);
   remove->setShortcut(QKeySequence::Delete);
   remove->setShortcutContext(Qt::WidgetShortcut);
@@ -483,6 +512,8 @@ HistoryWindow::HistoryWindow(HistoryStore& store, QWidget* parent)
   setTabOrder(ui_.btnTampilkan, ui_.btnHapus);
   setTabOrder(ui_.btnHapus, ui_.btnHapusSemua);
   setTabOrder(ui_.btnHapusSemua, ui_.chkSimpan);
+  // What another copy of the program kept meanwhile is listed too.
+  store_.Load();
   Refresh();
 }
 
@@ -497,13 +528,14 @@ void HistoryWindow::Refresh() {
   // The chosen entry stays chosen; when it is gone, the one now in its place is.
   const int row = model_->RowOf(chosen);
   SelectRow(row >= 0 ? row : std::max(chosenRow, 0));
-  ui_.chkSimpan->setChecked(store_.Keeping());
+  ShowKeeping();
   UpdateSelectionLooks();
 }
 
 const HistoryEntry* HistoryWindow::SelectedEntry() const {
   const QModelIndex current = ui_.lstRiwayat->currentIndex();
-  return current.isValid() ? model_->Entry(current.row()) : nullptr;
+  const bool chosen = current.isValid() && ui_.lstRiwayat->selectionModel()->isSelected(current);
+  return chosen ? model_->Entry(current.row()) : nullptr;
 }
 
 QString HistoryWindow::BestMatchLine() const {
@@ -577,12 +609,16 @@ void HistoryWindow::btnTampilkanClick() {
 void HistoryWindow::btnHapusClick() {
   const QString id = SelectedId();
   if (id.isEmpty()) return;
+  store_.Load();
   store_.Remove(id);
   // The next entry takes the removed one's place, so Delete can be pressed again.
   Refresh();
 }
 
 void HistoryWindow::btnHapusSemuaClick() {
+  // The question counts what will go, with what another copy added meanwhile, now listed too.
+  store_.Load();
+  Refresh();
   if (store_.Content().IsEmpty()) return;
   const bool yes = Confirm(
       kCaption, QStringLiteral("Hapus semua %1 hasil dari riwayat?").arg(store_.Content().Size()));
@@ -592,9 +628,14 @@ void HistoryWindow::btnHapusSemuaClick() {
   ui_.lstRiwayat->setFocus();
 }
 
-void HistoryWindow::chkSimpanClick(bool on) {
-  store_.SetKeeping(on);
-  // What the disk now holds, which a folder that cannot be written may keep from being `on`.
+void HistoryWindow::chkSimpanToggled(bool on) {
+  if (on != store_.Keeping()) store_.SetKeeping(on);
+  ShowKeeping();
+}
+
+// What the disk now holds, which a folder that cannot be written may keep from being ticked.
+void HistoryWindow::ShowKeeping() {
+  const QSignalBlocker quiet(ui_.chkSimpan);
   ui_.chkSimpan->setChecked(store_.Keeping());
 }
 

@@ -55,7 +55,8 @@ class HistoryWindow : public QDialog {
   void btnTampilkanClick();
   void btnHapusClick();
   void btnHapusSemuaClick();
-  void chkSimpanClick(bool on);
+  void chkSimpanToggled(bool on);
+  void ShowKeeping();
   void UpdateSelectionLooks();
   void SelectRow(int row);
   QString SelectedId() const;

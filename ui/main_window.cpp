@@ -301,6 +301,8 @@ void TUtama::ShowMessageBox(const QString& caption, const QString& text) {
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QMessageBox box(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok, this);
+  // Messages quote names and paths as typed, never markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -1,7 +1,10 @@
 #include "history_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,11 +13,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "history_test_runs.h"
 
@@ -417,7 +424,7 @@ TEST_F(HistoryFileTest, AFileSetAsideIsNeverOverwritten) {
 
 // ---- Folders that cannot be used ----------------------------------------------------------------
 
-TEST_F(HistoryFileTest, AFolderThatCannotBeMadeIsToldOnceAndTheHistoryStaysInMemory) {
+TEST_F(HistoryFileTest, EveryAttemptOnAFolderThatCannotBeMadeSaysWhy) {
   // A file where the data folder should be: no user, root included, can make the folder there.
   QFile blocker(Folder());
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -428,22 +435,350 @@ TEST_F(HistoryFileTest, AFolderThatCannotBeMadeIsToldOnceAndTheHistoryStaysInMem
   EXPECT_FALSE(store->Keeping());
   EXPECT_FALSE(store->SetKeeping(true));
   store->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
-  EXPECT_EQ(messages, QStringList{HistoryFolderMessage(FilePath())});
+  ASSERT_EQ(messages.size(), 2) << messages.join('\n').toStdString();
+  for (const QString& message : messages) {
+    EXPECT_TRUE(message.contains("foldernya tidak dapat dibuat")) << message.toStdString();
+  }
   EXPECT_EQ(store->Content().Size(), 1u);
   EXPECT_EQ(Everything(), QStringList{"kalandra-amorine"});
 }
 
-TEST_F(HistoryFileTest, AFileThatCannotBeReadIsToldOnceAndLeftAlone) {
-  // A folder in the file's place cannot be read as a file.
+TEST_F(HistoryFileTest, AFolderInTheFilesPlaceIsNotKeptAndIsLeftAlone) {
   ASSERT_TRUE(QDir().mkpath(FilePath()));
   auto store = Copy();
+  EXPECT_FALSE(store->Keeping());
   store->Load();
   store->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
   store->Record(ReportRun{kRudi, true}, kRunTime);
-  EXPECT_EQ(messages, QStringList{HistoryFolderMessage(FilePath())});
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("bukan berkas biasa")) << messages[0].toStdString();
+  EXPECT_FALSE(store->Keeping());
+  // Ticking the box again is another attempt, and says why it fails again.
+  EXPECT_FALSE(store->SetKeeping(true));
+  EXPECT_FALSE(store->Keeping());
+  EXPECT_EQ(messages.size(), 2);
   EXPECT_EQ(store->Content().Size(), 2u);
   EXPECT_TRUE(QFileInfo(FilePath()).isDir());
   EXPECT_TRUE(Aside().isEmpty());
+}
+
+TEST_F(HistoryFileTest, AFileThatCannotBeReadIsNotKeptAndSaysWhy) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the administrator reads any file";
+  auto first = Copy();
+  ASSERT_TRUE(first->SetKeeping(true));
+  ASSERT_TRUE(QFile::setPermissions(FilePath(), {}));
+  auto store = Copy();
+  store->Load();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("izin")) << messages[0].toStdString();
+  EXPECT_FALSE(store->Keeping());
+  EXPECT_FALSE(store->SetKeeping(true));
+  EXPECT_EQ(messages.size(), 2);
+  EXPECT_TRUE(Aside().isEmpty());
+}
+
+// Runs `work` on a thread of its own. When it is still running after a few seconds it waits in
+// the open of a fifo: each fifo in `folder` is then opened for writing until the work ends, so
+// that the test fails instead of hanging.
+bool FinishesWithoutWaiting(const QString& folder, const std::function<void()>& work) {
+  std::packaged_task<void()> task(work);
+  std::future<void> done = task.get_future();
+  std::thread runner(std::move(task));
+  const bool inTime = done.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+    for (const QFileInfo& entry :
+         QDir(folder).entryInfoList(QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+      const int fd = ::open(QFile::encodeName(entry.filePath()).constData(),
+                            O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  runner.join();
+  return inTime;
+}
+
+struct FifoRow {
+  const char* name;
+  const char* fifo;  // made in the data folder
+  const char* link;  // when set, the history's file is a link to the fifo by this name
+};
+
+void PrintTo(const FifoRow& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class FifoInPlace : public HistoryFileTest, public ::testing::WithParamInterface<FifoRow> {};
+
+TEST_P(FifoInPlace, IsNeverOpenedAndTheHistoryStaysInMemory) {
+  const FifoRow& row = GetParam();
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  const QString fifo = Folder() + '/' + row.fifo;
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  if (row.link != nullptr) {
+    ASSERT_TRUE(QFile::link(fifo, FilePath()));
+  }
+
+  auto store = Copy();
+  EXPECT_TRUE(FinishesWithoutWaiting(Folder(), [&] {
+    store->Load();
+    store->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
+    store->SetKeeping(true);
+  }));
+  ASSERT_EQ(messages.size(), 2) << messages.join('\n').toStdString();
+  EXPECT_TRUE(messages[0].contains("bukan berkas biasa")) << messages[0].toStdString();
+  EXPECT_FALSE(store->Keeping());
+  EXPECT_EQ(store->Content().Size(), 1u);
+  EXPECT_TRUE(Aside().isEmpty());
+  struct stat info {};
+  ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(HistoryFile, FifoInPlace,
+                         ::testing::Values(FifoRow{"FifoAsTheFile", "riwayat.json", nullptr},
+                                           FifoRow{"LinkToAFifo", "pipa", "riwayat.json"}),
+                         RowName<FifoRow>);
+
+TEST_F(HistoryFileTest, AFifoInTheLocksPlaceIsNeverOpened) {
+  auto first = Copy();
+  ASSERT_TRUE(first->SetKeeping(true));
+  first->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
+  const QString lock = FilePath() + ".lock";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+
+  auto store = Copy();
+  EXPECT_TRUE(FinishesWithoutWaiting(Folder(), [&] {
+    store->Load();  // read without the lock
+    store->Record(ReportRun{kRudi, true}, kRunTime);
+  }));
+  EXPECT_EQ(store->Content().Size(), 2u);
+  ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+  EXPECT_TRUE(messages[0].contains("bukan berkas biasa")) << messages[0].toStdString();
+  EXPECT_FALSE(store->Keeping());
+  EXPECT_TRUE(Aside().isEmpty());
+}
+
+// ---- Where the data folder is -------------------------------------------------------------------
+
+// An environment variable set, or unset, for as long as it lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name), saved_(qgetenv(name)) {
+    if (value == nullptr) {
+      qunsetenv(name);
+    } else {
+      qputenv(name, value);
+    }
+  }
+  ~ScopedVariable() {
+    if (saved_.isNull()) {
+      qunsetenv(name_);
+    } else {
+      qputenv(name_, saved_);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  QByteArray saved_;
+};
+
+struct PlaceRow {
+  const char* name;
+  const char* dataHome;  // "HOME" stands for the home folder; null for unset
+  const char* home;      // "HOME" stands for a temporary folder; null for unset
+  const char* expected;  // under the home folder; null for no place at all
+};
+
+void PrintTo(const PlaceRow& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class DataFolder : public ::testing::TestWithParam<PlaceRow> {};
+
+TEST_P(DataFolder, IsAnAbsolutePathOrNone) {
+  const PlaceRow& row = GetParam();
+  QCoreApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const auto place = [&home](const char* value) -> QByteArray {
+    if (value == nullptr) return QByteArray();
+    return QByteArray(value).replace("HOME", QFile::encodeName(home.path()));
+  };
+  const QByteArray homeValue = place(row.home);
+  const QByteArray dataHomeValue = place(row.dataHome);
+  ScopedVariable homeVariable("HOME", row.home ? homeValue.constData() : nullptr);
+  ScopedVariable dataHome("XDG_DATA_HOME", row.dataHome ? dataHomeValue.constData() : nullptr);
+  const QString expected = row.expected ? home.path() + QLatin1String(row.expected) : QString();
+  EXPECT_EQ(HistoryFilePath().toStdString(), expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HistoryFile, DataFolder,
+    ::testing::Values(
+        PlaceRow{"AbsoluteDataHome", "HOME/data", "HOME", "/data/kalandra-amorine/riwayat.json"},
+        PlaceRow{"NoDataHome", nullptr, "HOME", "/.local/share/kalandra-amorine/riwayat.json"},
+        PlaceRow{"EmptyDataHome", "", "HOME", "/.local/share/kalandra-amorine/riwayat.json"},
+        PlaceRow{"RelativeDataHome", "rel/data", "HOME",
+                 "/.local/share/kalandra-amorine/riwayat.json"},
+        PlaceRow{"RelativeDataHomeWithoutHome", "rel/data", nullptr, nullptr},
+        PlaceRow{"NeitherDataHomeNorHome", nullptr, nullptr, nullptr},
+        PlaceRow{"RelativeHome", nullptr, "rel", nullptr},
+        PlaceRow{"AbsoluteDataHomeWithoutHome", "HOME/data", nullptr,
+                 "/data/kalandra-amorine/riwayat.json"}),
+    RowName<PlaceRow>);
+
+TEST(HistoryFileWithoutAFolder, KeepsNothingAndSaysWhy) {
+  QCoreApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
+  ScopedVariable home("HOME", nullptr);
+  ScopedVariable dataHome("XDG_DATA_HOME", "rel/data");
+  QTemporaryDir current;
+  ASSERT_TRUE(current.isValid());
+  const QString saved = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(current.path()));
+
+  HistoryStore store;
+  QStringList messages;
+  store.ShowMessage = [&messages](const QString& text) { messages.append(text); };
+  store.Load();
+  EXPECT_FALSE(store.SetKeeping(true));
+  EXPECT_FALSE(store.Keeping());
+  store.Record(ReportRun{kRudi, true}, kRunTime);
+  EXPECT_EQ(store.Content().Size(), 1u);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("XDG_DATA_HOME")) << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains("HOME")) << messages[0].toStdString();
+  EXPECT_TRUE(QDir(current.path()).isEmpty());
+  QDir::setCurrent(saved);
+}
+
+// ---- What a write cut short leaves --------------------------------------------------------------
+
+// A lock left by a copy of the program that was killed: its process is gone.
+void WriteStaleLock(const QString& path) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  QFile lock(path);
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.write(QByteArray::number(child) + "\nkalandra-amorine\n" +
+             QSysInfo::machineHostName().toUtf8() + '\n');
+}
+
+struct LeftoverRow {
+  const char* name;
+  bool keeping;    // a history file is there too
+  bool switchOff;  // keeping is switched off, rather than the history read at a start
+};
+
+void PrintTo(const LeftoverRow& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class Leftovers : public HistoryFileTest, public ::testing::WithParamInterface<LeftoverRow> {};
+
+TEST_P(Leftovers, OfOurOwnWritesGoAndNothingElse) {
+  const LeftoverRow& row = GetParam();
+  if (row.keeping) {
+    ASSERT_TRUE(Copy()->SetKeeping(true));
+  }
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  const QStringList ours{"riwayat.json.Ab3xYz", "riwayat.json.000000"};
+  const QStringList others{"riwayat.json.bak",
+                           "riwayat.json.Ab3xY",
+                           "riwayat.json.Ab3xYz7",
+                           "riwayat.json.Ab-xYz",
+                           "riwayat.jsonAb3xYz",
+                           "catatan.json.Ab3xYz",
+                           "riwayat-disisihkan-20240229-201542.json"};
+  for (const QString& name : ours + others) {
+    QFile file(Folder() + '/' + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Read(FilePath()).isEmpty() ? QByteArray("Rudi Hartono 1990-08-17")
+                                          : Read(FilePath()));
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+  }
+  ASSERT_TRUE(QDir().mkpath(Folder() + "/riwayat.json.Folder"));
+  ASSERT_NO_FATAL_FAILURE(WriteStaleLock(FilePath() + ".lock"));
+
+  auto store = Copy();
+  if (row.switchOff) {
+    EXPECT_TRUE(store->SetKeeping(false));
+  } else {
+    store->Load();
+  }
+  QStringList expected;
+  for (const QString& name : others) expected.append("kalandra-amorine/" + name);
+  expected.append("kalandra-amorine/riwayat.json.Folder");
+  if (row.keeping && !row.switchOff) expected.append("kalandra-amorine/riwayat.json");
+  expected.append("kalandra-amorine");
+  expected.sort();
+  EXPECT_EQ(Everything(), expected);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(HistoryFile, Leftovers,
+                         ::testing::Values(LeftoverRow{"ReadAtAStart", true, false},
+                                           LeftoverRow{"KilledWritingTheFirstFile", false, false},
+                                           LeftoverRow{"KeepingSwitchedOff", true, true}),
+                         RowName<LeftoverRow>);
+
+// ---- More entries than are kept -----------------------------------------------------------------
+
+QByteArray FileOfMatches(int valid, int invalid) {
+  QJsonArray entries;
+  for (int n = 0; n < valid; ++n) {
+    // Each with another partner, one minute older than the last.
+    QJsonObject entry = MatchJson(
+        QStringLiteral("m%1").arg(n),
+        QDateTime(QDate(2024, 2, 29), QTime(20, 0)).addSecs(-60 * n).toString(Qt::ISODate));
+    entry.insert("woman", PersonJson(QStringLiteral("Ani%1").arg(n), "Ani Lestari", "1993-01-09"));
+    entries.append(entry);
+  }
+  for (int n = 0; n < invalid; ++n) {
+    entries.append(With(MatchJson(QStringLiteral("bad%1").arg(n)), "percent", "lots"));
+  }
+  return QJsonDocument(QJsonObject{{"format", "kalandra-amorine-riwayat"},
+                                   {"version", 1},
+                                   {"file", "f1"},
+                                   {"entries", entries}})
+      .toJson(QJsonDocument::Compact);
+}
+
+TEST_F(HistoryFileTest, EntriesOverTheLimitAreCalledSoNotInvalid) {
+  struct Row {
+    const char* name;
+    int valid;
+    int invalid;
+    QString message;
+  };
+  const Row rows[] = {
+      {"OverTheLimit", 230, 0,
+       "Berkas riwayat berisi 230 entri, lebih dari batas 200 entri. 30 entri terlama dibuang; "
+       "200 entri terbaru tetap ada. Berkas aslinya disimpan sebagai \"%ASIDE%\" di folder yang "
+       "sama."},
+      {"InvalidAndOverTheLimit", 230, 3,
+       "Berkas riwayat berisi 3 entri yang tidak sah (misalnya tanggal di luar jangkauan, nama "
+       "terlalu panjang atau karakter kendali). Entri itu dibuang. Sisanya 230 entri, lebih dari "
+       "batas 200 entri: 30 entri terlama dibuang; 200 entri terbaru tetap ada. Berkas aslinya "
+       "disimpan sebagai \"%ASIDE%\" di folder yang sama."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QDir(Folder()).removeRecursively();
+    messages.clear();
+    WriteFile(FileOfMatches(row.valid, row.invalid));
+    auto store = Copy();
+    store->Load();
+    ASSERT_EQ(store->Content().Size(), History::kLimit);
+    EXPECT_EQ(store->Content().Entries().back().id, "m199");
+    const QStringList aside = Aside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(messages, QStringList{QString(row.message).replace("%ASIDE%", aside[0])});
+  }
 }
 
 // ---- Two copies of the program at once ----------------------------------------------------------

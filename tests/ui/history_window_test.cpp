@@ -291,7 +291,122 @@ TEST_F(HistoryWindowTest, TheCheckBoxStaysOffWhereNothingCanBeKept) {
   auto* keep = Find<QCheckBox>("chkSimpan");
   QTest::mouseClick(keep, Qt::LeftButton);
   EXPECT_FALSE(keep->isChecked());
-  EXPECT_EQ(messages, QStringList{HistoryFolderMessage(store->Path())});
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("foldernya tidak dapat dibuat")) << messages[0].toStdString();
+}
+
+TEST_F(HistoryWindowTest, TheCheckBoxShowsWhatIsKeptAndEachFailedTickSaysWhy) {
+  // A folder by the file's name: nothing can be kept there, though something is there.
+  ASSERT_TRUE(QDir().mkpath(store->Path()));
+  store->Load();
+  EXPECT_EQ(messages.size(), 1);
+  Open();
+  auto* keep = Find<QCheckBox>("chkSimpan");
+  EXPECT_FALSE(keep->isChecked());
+  for (int attempt = 2; attempt <= 3; ++attempt) {
+    QTest::mouseClick(keep, Qt::LeftButton);
+    EXPECT_FALSE(keep->isChecked());
+    ASSERT_EQ(messages.size(), attempt);
+    EXPECT_TRUE(messages.last().contains("bukan berkas biasa")) << messages.last().toStdString();
+  }
+}
+
+// What a screen reader or voice control does goes through the controls' accessible actions.
+void Act(QWidget* control, const QString& action) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+  ASSERT_NE(accessible, nullptr);
+  ASSERT_NE(accessible->actionInterface(), nullptr);
+  ASSERT_TRUE(accessible->actionInterface()->actionNames().contains(action))
+      << control->objectName().toStdString();
+  accessible->actionInterface()->doAction(action);
+}
+
+TEST_F(HistoryWindowTest, AScreenReadersToggleKeepsTheHistoryAsAClickDoes) {
+  RecordThree();
+  Open();
+  auto* keep = Find<QCheckBox>("chkSimpan");
+  ASSERT_NO_FATAL_FAILURE(Act(keep, QAccessibleActionInterface::toggleAction()));
+  EXPECT_TRUE(keep->isChecked());
+  ASSERT_TRUE(QFileInfo::exists(store->Path()));
+  HistoryStore reader;
+  reader.Load();
+  EXPECT_EQ(Ids(reader.Content()), Ids(store->Content()));
+  ASSERT_NO_FATAL_FAILURE(Act(keep, QAccessibleActionInterface::toggleAction()));
+  EXPECT_FALSE(keep->isChecked());
+  EXPECT_EQ(DataFolderFiles(), QStringList{});
+
+  ASSERT_NO_FATAL_FAILURE(Act(Find("optTertinggi"), QAccessibleActionInterface::toggleAction()));
+  EXPECT_EQ(Rows().first(), "Rudi & Sinta \u00b7 59.4 %");
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+// The row shown chosen is the one the buttons act on, however it was chosen.
+TEST_F(HistoryWindowTest, TheButtonsActOnTheRowShownChosen) {
+  RecordThree();
+  Open();
+  // A screen reader selects a row by its own action, which leaves the current row alone.
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(List());
+  ASSERT_NE(list, nullptr);
+  QAccessibleInterface* report = list->child(1);
+  ASSERT_NE(report, nullptr);
+  ASSERT_NE(report->actionInterface(), nullptr);
+  report->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  ASSERT_NE(window->SelectedEntry(), nullptr);
+  EXPECT_NE(window->SelectedEntry()->Report(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(Act(Find("btnHapus"), QAccessibleActionInterface::pressAction()));
+  // The press shows the button down for a moment first.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return Rows().size() == 2; }));
+  EXPECT_EQ(Rows(), (QStringList{"Rudi & Ani \u00b7 48.0 %", "Rudi & Sinta \u00b7 59.4 %"}));
+
+  // Ctrl+click takes the highlight off the chosen row: nothing is chosen then.
+  QListView* view = List();
+  const QRect chosen = view->visualRect(view->currentIndex());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, chosen.center());
+  EXPECT_EQ(window->SelectedEntry(), nullptr);
+  EXPECT_FALSE(Find("btnHapus")->isEnabled());
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(Rows().size(), 2);
+}
+
+TEST_F(HistoryWindowTest, MarkupInANameIsShownAsTyped) {
+  const HistoryPerson budi = Person("<u>Budi</u>", "Budi Santoso", QDate(1989, 11, 2));
+  store->Record(MatchRunOf(budi, kSinta, "59.4"), kMonday);
+  store->Record(MatchRunOf(budi, kAni, "48.0"), kMonday.addSecs(60));
+  Open();
+  const QString expected = "Kecocokan tertinggi untuk <u>Budi</u>: Sinta (59.4 %)";
+  auto* line = Find<QLabel>("lblTertinggi");
+  EXPECT_EQ(line->text(), expected);
+  // What the label draws, as a screen reader reads it.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), expected);
+}
+
+TEST_F(HistoryWindowTest, WhatAnotherCopyRecordedIsListedAndCountedBeforeHapusSemua) {
+  auto other = std::make_unique<HistoryStore>();
+  ASSERT_TRUE(store->SetKeeping(true));
+  store->Record(MatchRunOf(kRudi, kSinta, "59.4"), kMonday);
+  other->Load();
+  other->Record(MatchRunOf(kBudi, kAni, "70.0"), kMonday.addSecs(60));
+  other->Record(ReportRun{kAni, false}, kMonday.addSecs(120));
+  Open();
+  EXPECT_EQ(Rows(), (QStringList{"Ani \u00b7 Kepribadian", "Budi & Ani \u00b7 70.0 %",
+                                 "Rudi & Sinta \u00b7 59.4 %"}));
+
+  other->Record(MatchRunOf(kRudi, kAni, "48.0"), kMonday.addSecs(180));
+  QTest::mouseClick(Find<QPushButton>("btnHapusSemua"), Qt::LeftButton);
+  EXPECT_EQ(questions, QStringList{"Kalandra Amorine 2.5 | Hapus semua 4 hasil dari riwayat?"});
+  EXPECT_EQ(Rows(), QStringList{});
+  HistoryStore reader;
+  reader.Load();
+  EXPECT_TRUE(reader.Content().IsEmpty());
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(HistoryWindowTest, TheCheckBoxSaysWhatSwitchingOffLeaves) {
+  Open();
+  const QString description = Find<QCheckBox>("chkSimpan")->accessibleDescription();
+  EXPECT_TRUE(description.contains("riwayat-disisihkan-")) << description.toStdString();
+  EXPECT_TRUE(description.contains(QDir::toNativeSeparators(QFileInfo(store->Path()).path())))
+      << description.toStdString();
 }
 
 TEST_F(HistoryWindowTest, ScreenReadersReadEveryRowAndControl) {

@@ -1,11 +1,13 @@
 // The history through the window: which runs it records, Ctrl+H and the menu item, and an entry
 // put back on its screen exactly as it was shown.
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTimer>
@@ -172,6 +174,31 @@ TEST_F(WindowHistoryTest, TheResultMenuOpensTheHistoryButNotDuringARun) {
   ASSERT_TRUE(window->RunActive());
   OpenHistory();
   EXPECT_EQ(opened, 1);
+}
+
+// A message can hold what a user typed or what a file held, such as a path: shown as it is.
+TEST_F(WindowHistoryTest, AMessageShowsMarkupAsItIs) {
+  const QString text = QStringLiteral("Riwayat tidak dapat disimpan di \"/home/<u>budi</u>\".");
+  Qt::TextFormat format = Qt::AutoText;
+  QString spoken;
+  auto* poll = new QTimer(window.get());
+  QObject::connect(poll, &QTimer::timeout, [poll, &format, &spoken] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    poll->stop();
+    format = box->textFormat();
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label != nullptr) {
+      spoken = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
+                   ->text(QAccessible::Name);
+    }
+    box->accept();
+  });
+  poll->start(10);
+  programMessage(QStringLiteral("Kalandra Amorine 2.5"), text);
+  delete poll;
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(spoken, text);
 }
 
 }  // namespace
