@@ -404,7 +404,7 @@ HistoryWindow::HistoryWindow(HistoryStore& store, QWidget* parent)
   setWindowTitle(QStringLiteral("Riwayat - Kalandra Amorine 2.5"));
   setFont(LayoutFont(QStringLiteral("Arial"), 12));
   // The list scrolls with the text panes' pink bar.
-  setStyleSheet(QLatin1String(kPaneScrollBarStyle) + QLatin1String(kStyle));
+  setStyleSheet(PaneScrollBarStyle() + QLatin1String(kStyle));
   resize(470, 600);
   setMinimumSize(400, 430);
   Confirm = [this](const QString& caption, const QString& question) {

@@ -1,9 +1,12 @@
 #include "text_pane.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QScrollBar>
 
 namespace amorine {
+
+namespace {
 
 const char* const kPaneScrollBarStyle = R"(
 QScrollBar:vertical {
@@ -21,13 +24,24 @@ QScrollBar::sub-line:vertical { subcontrol-position: top; }
 QScrollBar::add-line:vertical { subcontrol-position: bottom; }
 QScrollBar::sub-line:vertical:pressed, QScrollBar::add-line:vertical:pressed { background: #fe81e8; }
 QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical { width: 8px; height: 5px; }
-QScrollBar::up-arrow:vertical { image: url(:/pane_arrow_up.svg); }
-QScrollBar::down-arrow:vertical { image: url(:/pane_arrow_down.svg); }
+QScrollBar::up-arrow:vertical { image: url(:/pane_arrow_up.%1); }
+QScrollBar::down-arrow:vertical { image: url(:/pane_arrow_down.%1); }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
 )";
 
+}  // namespace
+
+const QString& PaneScrollBarStyle() {
+  // A build without Qt's SVG plugin (Windows) carries the arrows as PNG.
+  static const QString style = QString::fromLatin1(kPaneScrollBarStyle)
+                                   .arg(QFile::exists(QStringLiteral(":/pane_arrow_up.svg"))
+                                            ? QStringLiteral("svg")
+                                            : QStringLiteral("png"));
+  return style;
+}
+
 TextPane::TextPane(QWidget* parent) : QPlainTextEdit(parent) {
-  verticalScrollBar()->setStyleSheet(QLatin1String(kPaneScrollBarStyle));
+  verticalScrollBar()->setStyleSheet(PaneScrollBarStyle());
   setReadOnly(true);
   setFrameShape(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -10,7 +10,7 @@ namespace amorine {
 // A narrow scroll bar in the window's pinks; the desktop's own grey one looks foreign on them.
 // A style sheet draws no arrow it has no picture for, hence the two small drawings. The Riwayat
 // list scrolls with it too.
-extern const char* const kPaneScrollBarStyle;
+const QString& PaneScrollBarStyle();
 
 class TextPane : public QPlainTextEdit {
   Q_OBJECT

@@ -72,9 +72,18 @@ int main(int argc, char* argv[]) {
   const QByteArray source =
       "// Made by the build (prerender): every picture's pixels, premultiplied ARGB32.\n"
       "#include \"prerendered_pictures.h\"\n\n"
-      "// Read-only data, each picture on a cache line of its own.\n"
-      "asm(\".pushsection .rodata.amorine_pictures,\\\"a\\\"\\n\"\n" +
-      assembly + "    \".popsection\\n\");\n\n" + declarations +
+      "// Read-only data, each picture on a cache line of its own. Windows' object format has no\n"
+      "// section stack: the data goes to a read-only section of its own and the code section\n"
+      "// comes back after it.\n"
+      "#if defined(_WIN32)\n"
+      "#define AMORINE_PICTURES_BEGIN \".section .rdata$amorine_pictures,\\\"dr\\\"\\n\"\n"
+      "#define AMORINE_PICTURES_END \".text\\n\"\n"
+      "#else\n"
+      "#define AMORINE_PICTURES_BEGIN \".pushsection .rodata.amorine_pictures,\\\"a\\\"\\n\"\n"
+      "#define AMORINE_PICTURES_END \".popsection\\n\"\n"
+      "#endif\n"
+      "asm(AMORINE_PICTURES_BEGIN\n" +
+      assembly + "    AMORINE_PICTURES_END);\n\n" + declarations +
       "\nnamespace amorine {\n\n"
       "std::span<const PrerenderedPicture> PrerenderedPictures() {\n"
       "  static constexpr PrerenderedPicture kPictures[] = {\n" +
