@@ -476,6 +476,24 @@ TEST_F(ShareTest, ATypedNameWithAControlCharacterIsRefused) {
   }
 }
 
+// Windows refuses these names (core/file_names.h); Linux takes them, and so does the program there.
+TEST_F(ShareTest, NamesOnlyWindowsRefusesAreSavedOnLinux) {
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QStringList names{QStringLiteral("aux.png"), QStringLiteral("CON"),
+                          QStringLiteral("jam 10:30?.png"), QStringLiteral("kartu.")};
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    answer = folder.filePath(name);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_GT(QFileInfo(answer).size(), 0);
+    messages.clear();
+  }
+  EXPECT_EQ(FilesIn(folder.path()).size(), names.size());
+}
+
 TEST_F(ShareTest, SavingOverALinkToAFileReplacesThatFileAndKeepsTheLink) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
