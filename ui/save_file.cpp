@@ -68,6 +68,12 @@ QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& wr
     return QStringLiteral("Berkas tidak dapat dibuat di folder itu.");
   }
   if (!write(file) || !file.commit()) {
+    // The new content went whole to a file beside it but could not take the old one's place, as
+    // on Windows while another program holds the old file open: the old file stays as it was.
+    if (file.error() == QFileDevice::RenameError) {
+      return QStringLiteral(
+          "Berkas lama tidak dapat diganti; mungkin sedang dibuka oleh program lain.");
+    }
     file.cancelWriting();
     return QStringLiteral("Berkas tidak dapat ditulis sampai selesai; mungkin disk sudah penuh.");
   }
