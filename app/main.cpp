@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "console_text.h"
 #include "credits_dialog.h"
 #include "fonts.h"
 #include "main_window.h"
@@ -69,15 +70,13 @@ int main(int argc, char* argv[]) {
   const amorine::CommandLine line = amorine::ReadCommandLine({argv + 1, argv + argc});
   switch (line.action) {
     case amorine::CommandLine::Action::ShowHelp:
-      std::fputs(amorine::HelpText(version).c_str(), stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
+      return amorine::ShowConsoleText(stdout, amorine::HelpText(version)) ? 0 : 1;
     case amorine::CommandLine::Action::ShowVersion:
-      std::fputs(amorine::VersionText(version).c_str(), stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
+      return amorine::ShowConsoleText(stdout, amorine::VersionText(version)) ? 0 : 1;
     case amorine::CommandLine::Action::Refuse:
-      std::fprintf(stderr,
-                   "kalandra-amorine: %s\nTry 'kalandra-amorine --help' for more information.\n",
-                   line.complaint.c_str());
+      amorine::ShowConsoleText(stderr,
+                               "kalandra-amorine: " + line.complaint +
+                                   "\nTry 'kalandra-amorine --help' for more information.\n");
       return 2;
     case amorine::CommandLine::Action::Run:
       break;

@@ -10,12 +10,13 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringEncoder>
 #include <QUuid>
 #include <cerrno>
 #include <limits>
 #include <optional>
 #include <utility>
+
+#include "western_codec.h"
 
 namespace amorine {
 namespace {
@@ -74,12 +75,7 @@ std::optional<QString> Text(const QJsonValue& value, int least, int most) {
   for (const QChar c : text) {
     if (c.category() == QChar::Other_Control) return std::nullopt;
   }
-  QStringEncoder western("windows-1252");
-  if (western.isValid()) {
-    // The encoding happens when the result is taken, not at the call.
-    const QByteArray bytes = western.encode(text);
-    if (western.hasError()) return std::nullopt;
-  }
+  if (!ToWestern(text)) return std::nullopt;
   return text;
 }
 

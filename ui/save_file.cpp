@@ -8,19 +8,14 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "file_names.h"
+
 namespace amorine {
 namespace {
 
 // The widest a path may be in a message box, in pixels, and no more than half the screen: Qt's
 // message box keeps to about that width while its lines fit, and grows to the whole screen if not.
 constexpr int kWidestPathInMessage = 480;
-
-// Longest file name most Linux, macOS and Windows file systems take, in bytes of UTF-8.
-constexpr qsizetype kLongestName = 255;
-
-bool IsControl(QChar c) {
-  return c.category() == QChar::Other_Control;
-}
 
 // Where a save really writes: a symbolic link is followed to the file it names, as the save does.
 QFileInfo SaveTarget(const QString& path) {
@@ -42,17 +37,8 @@ bool MayChange(const QFileInfo& entry) {
 // Why a path cannot be written before trying, or an empty text.
 QString UnusablePath(const QString& path) {
   const QFileInfo info(path);
-  const QString name = info.fileName();
-  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
-    return QStringLiteral("Nama berkas itu tidak dapat dipakai.");
-  }
-  // A line break pasted along with a name into the dialog, or another control character, makes a
-  // name that can hardly be seen or typed again. No suggested name holds one.
-  if (std::any_of(name.begin(), name.end(), IsControl)) {
-    return QStringLiteral("Nama berkas itu memuat karakter kendali, seperti pindah baris.");
-  }
-  if (name.toUtf8().size() > kLongestName) {
-    return QStringLiteral("Nama berkas itu terlalu panjang.");
+  if (QString problem = FileNameProblem(info.fileName(), kLocalFileNameRules); !problem.isEmpty()) {
+    return problem;
   }
   if (info.isDir()) return QStringLiteral("Sudah ada folder dengan nama itu.");
   const QFileInfo folder(info.absolutePath());
@@ -82,6 +68,12 @@ QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& wr
     return QStringLiteral("Berkas tidak dapat dibuat di folder itu.");
   }
   if (!write(file) || !file.commit()) {
+    // The new content went whole to a file beside it but could not take the old one's place, as
+    // on Windows while another program holds the old file open: the old file stays as it was.
+    if (file.error() == QFileDevice::RenameError) {
+      return QStringLiteral(
+          "Berkas lama tidak dapat diganti; mungkin sedang dibuka oleh program lain.");
+    }
     file.cancelWriting();
     return QStringLiteral("Berkas tidak dapat ditulis sampai selesai; mungkin disk sudah penuh.");
   }

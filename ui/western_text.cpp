@@ -1,34 +1,15 @@
 #include "western_text.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <algorithm>
-#include <array>
+
+#include "western_codec.h"
 
 namespace amorine {
 
 namespace {
 
-constexpr char kEncoding[] = "windows-1252";
-
-// The 256 characters of the set, sorted, to test whether a character can be encoded.
-const std::array<char16_t, 256>& WesternCharacters() {
-  static const std::array<char16_t, 256> table = [] {
-    std::array<char, 256> bytes{};
-    for (int i = 0; i < 256; ++i) bytes[i] = static_cast<char>(i);
-    QStringDecoder decoder(kEncoding);
-    const QString all = decoder.decode(QByteArrayView(bytes.data(), 256));
-    std::array<char16_t, 256> chars{};
-    for (int i = 0; i < 256 && i < all.size(); ++i) chars[i] = all[i].unicode();
-    std::sort(chars.begin(), chars.end());
-    return chars;
-  }();
-  return table;
-}
-
 bool IsWestern(char32_t c) {
-  const auto& table = WesternCharacters();
-  return c <= 0xFFFF && std::binary_search(table.begin(), table.end(), static_cast<char16_t>(c));
+  return WesternByte(c).has_value();
 }
 
 bool IsWestern(const QString& s) {
@@ -139,14 +120,12 @@ WesternFit FitToWestern(const QString& text) {
 }
 
 std::string ToWesternBytes(const QString& text) {
-  QStringEncoder encoder(kEncoding);
-  const QByteArray bytes = encoder.encode(FitToWestern(text).text);
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  // The fitted text holds only characters the set has, so none lacks its byte.
+  return ToWestern(FitToWestern(text).text).value_or(std::string());
 }
 
 QString FromWesternBytes(std::string_view bytes) {
-  QStringDecoder decoder(kEncoding);
-  return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  return FromWestern(bytes);
 }
 
 WesternNameValidator::WesternNameValidator(QObject* parent) : QValidator(parent) {}

@@ -476,6 +476,44 @@ TEST_F(ShareTest, ATypedNameWithAControlCharacterIsRefused) {
   }
 }
 
+// The new content is written whole beside the old file, but cannot take its place at the end: on
+// Windows, while another program holds the old file open. Here a folder takes the file's place
+// while it is written, which a file cannot replace either.
+TEST(SaveWhole, AFileThatCannotTakeTheOldOnesPlaceIsExplainedAndLeavesNothingBehind) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("kartu.png"));
+  WriteFile(path, "lama");
+  const QString reason = amorine::SaveWhole(path, [&](QIODevice& file) {
+    EXPECT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("kartu.png/isi")));
+    return file.write("baru") == 4;
+  });
+  EXPECT_EQ(reason.toStdString(),
+            "Berkas lama tidak dapat diganti; mungkin sedang dibuka oleh program lain.");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("kartu.png")});
+  EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+// Windows refuses these names (core/file_names.h); Linux takes them, and so does the program there.
+TEST_F(ShareTest, NamesOnlyWindowsRefusesAreSavedOnLinux) {
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QStringList names{QStringLiteral("aux.png"), QStringLiteral("CON"),
+                          QStringLiteral("jam 10:30?.png"), QStringLiteral("kartu.")};
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    answer = folder.filePath(name);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_GT(QFileInfo(answer).size(), 0);
+    messages.clear();
+  }
+  EXPECT_EQ(FilesIn(folder.path()).size(), names.size());
+}
+
 TEST_F(ShareTest, SavingOverALinkToAFileReplacesThatFileAndKeepsTheLink) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());

@@ -1,0 +1,42 @@
+#include "console_text.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace amorine {
+
+#ifdef _WIN32
+namespace {
+
+// Whether the program was given a handle for `stream`: a file, a pipe or a console.
+bool HasHandle(std::FILE* stream) {
+  const HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+         GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+bool ShowInMessageBox(std::FILE* stream, const std::string& text) {
+  const int size =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  const UINT icon = stream == stderr ? MB_ICONWARNING : MB_ICONINFORMATION;
+  return MessageBoxW(nullptr, wide.c_str(), L"Kalandra Amorine", MB_OK | icon) != 0;
+}
+
+}  // namespace
+#endif
+
+bool ShowConsoleText(std::FILE* stream, const std::string& text) {
+#ifdef _WIN32
+  if (!HasHandle(stream)) {
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return ShowInMessageBox(stream, text);
+    if (std::freopen("CONOUT$", "w", stream) == nullptr) return ShowInMessageBox(stream, text);
+  }
+#endif
+  std::fputs(text.c_str(), stream);
+  return std::fflush(stream) == 0;
+}
+
+}  // namespace amorine
