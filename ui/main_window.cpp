@@ -96,7 +96,7 @@ void TUtama::CreateHomeScreen() {
   parts_.frame = std::make_unique<WindowFrame>(*this, services_);
   parts_.wiseWords = std::make_unique<WiseWords>(*this);
   parts_.screenSwitch =
-      std::make_unique<ScreenSwitch>(controls_, state_, *parts_.wiseWords, *this, services_);
+      std::make_unique<ScreenSwitch>(controls_, *parts_.wiseWords, *this, services_);
   KeepLooksWhileDisabled();
   // The other screens are built by the first input, before it is handled: a window left alone
   // never pays for them.
@@ -121,14 +121,10 @@ TUtama::~TUtama() {
 
 void TUtama::FormCreate() {
   parts_.wiseWords->ShowFirstSaying();
-  state_.ScreenMode = ScreenMode::Home;
-  state_.MatchAnimating = false;
-  state_.ReportAnimating = false;
   // The title is what the task bar and window switcher show for the program; the marquee
   // scrolls it.
   setWindowTitle(kApplicationTitle);
-  state_.WindowRegion = BuildWindowRegion();
-  setMask(state_.WindowRegion);
+  setMask(BuildWindowRegion());
   // The controls already stand at their working places: the layout table gives those. Only the
   // home screen's exist yet; the others are switched as they are built.
   parts_.screenSwitch->ShowScreen(ScreenMode::Home);
@@ -141,7 +137,7 @@ void TUtama::BuildScreens() {
   PlaceScreenControls();
   CreateScreenParts();
   // The screen on display again, now with all its controls and its dates.
-  parts_.screenSwitch->ShowScreen(state_.ScreenMode);
+  parts_.screenSwitch->ShowScreen(parts_.screenSwitch->Current());
   // An active window gives the focus to its first control that takes it, as at its activation.
   if (isActiveWindow() && focusWidget() == nullptr) focusNextChild();
 }
@@ -164,9 +160,8 @@ void TUtama::PlaceScreenControls() {
 void TUtama::CreateScreenParts() {
   parts_.inputs = std::make_unique<InputScreens>(*this, services_);
   parts_.about = std::make_unique<AboutPanel>(*this, services_);
-  parts_.personality =
-      std::make_unique<PersonalityAnalyzer>(*this, state_, *parts_.inputs, services_);
-  parts_.match = std::make_unique<MatchIndicator>(*this, state_, *parts_.inputs, services_);
+  parts_.personality = std::make_unique<PersonalityAnalyzer>(*this, *parts_.inputs, services_);
+  parts_.match = std::make_unique<MatchIndicator>(*this, *parts_.inputs, services_);
   parts_.inputs->Attach(*parts_.match, *parts_.personality);
   parts_.screenSwitch->Attach(*parts_.match, *parts_.personality, *parts_.about);
   // Every action from the keyboard, and keeping a result as a picture or a report as text.
@@ -267,10 +262,19 @@ void TUtama::HideOutsideHeart() {
 }
 
 void TUtama::Timer1Timer() {
-  // In this order: the hover time-outs and the title, the match count-up, the report progress.
+  // In this order: the hover time-outs and the title, then the run, if one animates.
   parts_.frame->Tick();
-  if (parts_.match) parts_.match->Tick();
-  if (parts_.personality) parts_.personality->Tick();
+  if (parts_.match && parts_.match->Running()) parts_.match->Tick();
+  if (parts_.personality && parts_.personality->Running()) parts_.personality->Tick();
+}
+
+ScreenMode TUtama::CurrentScreen() const {
+  return parts_.screenSwitch->Current();
+}
+
+bool TUtama::RunActive() const {
+  return (parts_.match && parts_.match->Running()) ||
+         (parts_.personality && parts_.personality->Running());
 }
 
 std::optional<MatchCard> TUtama::MatchOnDisplay() const {

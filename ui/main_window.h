@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "control_factory.h"
-#include "main_window_state.h"
 #include "results.h"
+#include "screen_mode.h"
 #include "window_services.h"
 
 class QDialog;
@@ -29,8 +29,8 @@ class HistoryActions;
 class HistoryStore;
 }  // namespace amorine
 
-// The heart-shaped main window, a thin composer: it owns the timer, the state the handlers share,
-// the picture cache and the controls of the layout table, and hands the work to one part per
+// The heart-shaped main window, a thin composer: it owns the timer, the picture cache and the
+// controls of the layout table, and hands the work to one part per
 // concern (frame, screen switch and toolbar, Wise Words, what both input screens share, Match
 // Indicator, Personality Analyzer, About panel), each of which binds the controls it touches.
 class TUtama : public QWidget {
@@ -54,9 +54,6 @@ class TUtama : public QWidget {
   // Ends the program; the exit label calls it. Tests replace it to stay alive.
   std::function<void()> Terminate;
 
-  amorine::MainWindowState& State() { return state_; }
-  const amorine::MainWindowState& State() const { return state_; }
-
   // Puts the window in the middle of the screen it is on.
   void CentreOnScreen();
 
@@ -64,10 +61,10 @@ class TUtama : public QWidget {
   void Timer1Timer();
 
   // The screen on display.
-  amorine::ScreenMode CurrentScreen() const { return state_.ScreenMode; }
+  amorine::ScreenMode CurrentScreen() const;
   // Whether a run animates (the match count-up or the report progress); the window takes no input
   // meanwhile.
-  bool RunActive() const { return state_.MatchAnimating || state_.ReportAnimating; }
+  bool RunActive() const;
 
   // The finished result or report on display, as its screen recorded it; none otherwise.
   std::optional<amorine::MatchCard> MatchOnDisplay() const;
@@ -114,7 +111,6 @@ class TUtama : public QWidget {
   void ShowMessageBox(const QString& caption, const QString& text);
   amorine::HistoryStore& HistoryStoreMade();
 
-  amorine::MainWindowState state_;
   amorine::WindowServices services_;
   QTimer* Timer1 = nullptr;
   QDialog* frmEaster_ = nullptr;

@@ -15,7 +15,6 @@
 #include "engine_date.h"
 #include "history.h"
 #include "input_screens.h"
-#include "main_window_state.h"
 #include "match.h"
 #include "texts.h"
 #include "western_text.h"
@@ -40,10 +39,9 @@ std::array<Widget*, N> BindAll(const QWidget& window, const std::array<const cha
 
 }  // namespace
 
-MatchIndicator::MatchIndicator(QWidget& window, MainWindowState& state, InputScreens& inputs,
+MatchIndicator::MatchIndicator(QWidget& window, InputScreens& inputs,
                                const WindowServices& services)
     : window_(window),
-      state_(state),
       inputs_(inputs),
       services_(services),
       ui_{AMORINE_BIND(window, QLineEdit, txtNama1a),

@@ -2,10 +2,12 @@
 
 #include <QDate>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "match.h"
 #include "results.h"
 #include "widgets.h"
 
@@ -17,19 +19,19 @@ namespace amorine {
 
 class FocusWatcher;
 class InputScreens;
-struct MainWindowState;
 struct WindowServices;
 
 // The Match Indicator screen: two people's names and birth dates, the run of the heart button, its
 // count-up and the result display.
 class MatchIndicator {
  public:
-  MatchIndicator(QWidget& window, MainWindowState& state, InputScreens& inputs,
-                 const WindowServices& services);
+  MatchIndicator(QWidget& window, InputScreens& inputs, const WindowServices& services);
   ~MatchIndicator();
 
   // The screen's share of a timer tick: the next count-up value, or the result once it is reached.
   void Tick();
+  // Whether the count-up runs; the window takes no input meanwhile.
+  bool Running() const { return state_.MatchAnimating; }
 
   void ClearMatchInputs();
   // Both birth dates show `date`, which counts as no input change.
@@ -71,10 +73,18 @@ class MatchIndicator {
   void RecordResult();
 
   QWidget& window_;
-  MainWindowState& state_;
   InputScreens& inputs_;
   const WindowServices& services_;
   std::optional<MatchCard> result_;
+
+  // The run's own variables, as the handlers name them.
+  struct {
+    bool MatchAnimating = false;           // the count-up is running
+    double MatchCounter = 0.0;             // percentage shown during the count-up
+    std::int64_t MatchResult = 0;          // overall score of the last run, per mille
+    amorine::AspectScores AspectScores{};  // the nine aspect scores of the last run, per mille
+  } state_;
+
   struct {
     QLineEdit* txtNama1a;
     QLineEdit* txtNama1b;

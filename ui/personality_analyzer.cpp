@@ -13,7 +13,6 @@
 #include "date_picker.h"
 #include "engine_date.h"
 #include "input_screens.h"
-#include "main_window_state.h"
 #include "report.h"
 #include "texts.h"
 #include "western_text.h"
@@ -46,10 +45,9 @@ QString SectionLines(std::initializer_list<const std::vector<std::string>*> sect
 
 }  // namespace
 
-PersonalityAnalyzer::PersonalityAnalyzer(QWidget& window, MainWindowState& state,
-                                         InputScreens& inputs, const WindowServices& services)
+PersonalityAnalyzer::PersonalityAnalyzer(QWidget& window, InputScreens& inputs,
+                                         const WindowServices& services)
     : window_(window),
-      state_(state),
       inputs_(inputs),
       services_(services),
       ui_{AMORINE_BIND(window, QLineEdit, txtFullName),

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDate>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
+#include "report.h"
 #include "results.h"
 #include "widgets.h"
 
@@ -14,18 +16,18 @@ class QWidget;
 namespace amorine {
 
 class InputScreens;
-struct MainWindowState;
 struct WindowServices;
 
 // The Personality Analyzer screen: one person's names, birth date and the boy/girl selector, the
 // run of its heart button, its progress bar and the report display.
 class PersonalityAnalyzer {
  public:
-  PersonalityAnalyzer(QWidget& window, MainWindowState& state, InputScreens& inputs,
-                      const WindowServices& services);
+  PersonalityAnalyzer(QWidget& window, InputScreens& inputs, const WindowServices& services);
 
   // The screen's share of a timer tick: the next progress value, or the report once it is full.
   void Tick();
+  // Whether the report's progress runs; the window takes no input meanwhile.
+  bool Running() const { return state_.ReportAnimating; }
 
   void ClearPersonalityInputs();
   // The birth date shows `date`, which counts as no input change.
@@ -60,11 +62,19 @@ class PersonalityAnalyzer {
   void RecordReport(bool boy);
 
   QWidget& window_;
-  MainWindowState& state_;
   InputScreens& inputs_;
   const WindowServices& services_;
   std::optional<ReportCopy> report_;
   QDate runDay_;
+
+  // The run's own variables, as the handlers name them.
+  struct {
+    bool ReportAnimating = false;   // the progress is running
+    double ReportCounter = 0.0;     // progress value; the percentage shown is five times it
+    std::int32_t ReportTarget = 0;  // end of the progress, in tenths of ReportCounter units
+    amorine::ReportSections ReportSections;  // the sections of the last report
+  } state_;
+
   struct {
     QLineEdit* txtFullName;
     QLineEdit* txtNickName;

@@ -7,7 +7,6 @@
 #include "about_panel.h"
 #include "control_binding.h"
 #include "layout_table.h"
-#include "main_window_state.h"
 #include "match_indicator.h"
 #include "personality_analyzer.h"
 #include "window_services.h"
@@ -15,13 +14,9 @@
 
 namespace amorine {
 
-ScreenSwitch::ScreenSwitch(std::span<QWidget* const> controls, MainWindowState& state,
-                           WiseWords& wiseWords, QWidget& window, const WindowServices& services)
-    : controls_(controls),
-      window_(window),
-      state_(state),
-      wiseWords_(wiseWords),
-      services_(services) {
+ScreenSwitch::ScreenSwitch(std::span<QWidget* const> controls, WiseWords& wiseWords,
+                           QWidget& window, const WindowServices& services)
+    : controls_(controls), window_(window), wiseWords_(wiseWords), services_(services) {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const QByteArray name = "imgTombol" + QByteArray::number(static_cast<int>(i + 1));
     buttons_[i] = Bind<PictureBox>(window, name.constData());
@@ -68,13 +63,13 @@ void ScreenSwitch::imgTombol5Click() {
 }
 
 void ScreenSwitch::Enter(ScreenMode mode) {
-  state_.ScreenMode = mode;
+  onDisplay_ = mode;
   ShowScreen(mode);
 }
 
 void ScreenSwitch::ToggleScreen(ScreenMode mode) {
-  state_.ScreenMode = state_.ScreenMode == mode ? ScreenMode::Home : mode;
-  ShowScreen(state_.ScreenMode);
+  onDisplay_ = onDisplay_ == mode ? ScreenMode::Home : mode;
+  ShowScreen(onDisplay_);
 }
 
 void ScreenSwitch::ShowScreen(ScreenMode mode) {

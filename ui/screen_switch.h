@@ -10,7 +10,6 @@ class QWidget;
 
 namespace amorine {
 
-struct MainWindowState;
 class AboutPanel;
 class MatchIndicator;
 class PersonalityAnalyzer;
@@ -23,8 +22,8 @@ struct WindowServices;
 class ScreenSwitch {
  public:
   // `controls` are the controls of the layout table, row by row, null for a row not built yet.
-  ScreenSwitch(std::span<QWidget* const> controls, MainWindowState& state, WiseWords& wiseWords,
-               QWidget& window, const WindowServices& services);
+  ScreenSwitch(std::span<QWidget* const> controls, WiseWords& wiseWords, QWidget& window,
+               const WindowServices& services);
 
   // The screens, once they are built.
   void Attach(MatchIndicator& match, PersonalityAnalyzer& personality, AboutPanel& about);
@@ -34,6 +33,8 @@ class ScreenSwitch {
   void ShowScreen(ScreenMode mode);
   // Makes `mode` the screen on display, as its toolbar button does from another screen.
   void Enter(ScreenMode mode);
+  // The screen on display.
+  ScreenMode Current() const { return onDisplay_; }
 
  private:
   void imgTombol1Click();
@@ -44,12 +45,12 @@ class ScreenSwitch {
 
   std::span<QWidget* const> controls_;
   QWidget& window_;
-  MainWindowState& state_;
   WiseWords& wiseWords_;
   const WindowServices& services_;
   MatchIndicator* match_ = nullptr;
   PersonalityAnalyzer* personality_ = nullptr;
   AboutPanel* about_ = nullptr;
+  ScreenMode onDisplay_ = ScreenMode::Home;
   // imgTombol1 .. imgTombol5, and the released (imgTombol1a ..) and pressed (imgTombol1b ..)
   // looks of each.
   std::array<PictureBox*, 5> buttons_{};

@@ -6,7 +6,6 @@
 #include "about_text.h"
 #include "credits_dialog.h"
 #include "main_window_fixture.h"
-#include "main_window_state.h"
 #include "widgets.h"
 #include "wise_words.h"
 
