@@ -11,14 +11,12 @@ namespace amorine {
 AboutPanel::AboutPanel(QWidget& window, const WindowServices& services)
     : window_(window),
       services_(services),
-      ui_{AMORINE_BIND(window, TextLabel, lblKhusus), AMORINE_BIND(window, TextLabel, lblKalandra),
-          AMORINE_BIND(window, TextLabel, lblPellum), AMORINE_BIND(window, TextPane, txtAbout)} {
+      ui_{AMORINE_BIND(window, TextLabel, lblKalandra), AMORINE_BIND(window, TextLabel, lblPellum),
+          AMORINE_BIND(window, TextPane, txtAbout)} {
   FillAboutTexts();
 }
 
 void AboutPanel::FillAboutTexts() {
-  ui_.lblKhusus->setText(QStringLiteral("Edisi khusus Bahasa Indonesia") + QLatin1Char(' ') +
-                         AuthorWebAddress());
   const QString maker =
       QStringLiteral("Kalandra Software Inc. - Tarvenko Software Development Studio");
   const QString team = QStringLiteral("Pellum Programming Team - email : ") + TeamEmailAddress();

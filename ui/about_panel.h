@@ -21,7 +21,6 @@ class AboutPanel {
   QWidget& window_;
   const WindowServices& services_;
   struct {
-    TextLabel* lblKhusus;  // the edition note both input screens show
     TextLabel* lblKalandra;
     TextLabel* lblPellum;
     TextPane* txtAbout;

@@ -162,7 +162,6 @@ void TUtama::CreateScreenParts() {
   parts_.about = std::make_unique<AboutPanel>(*this, services_);
   parts_.personality = std::make_unique<PersonalityAnalyzer>(*this, *parts_.inputs, services_);
   parts_.match = std::make_unique<MatchIndicator>(*this, *parts_.inputs, services_);
-  parts_.inputs->Attach(*parts_.match, *parts_.personality);
   parts_.screenSwitch->Attach(*parts_.match, *parts_.personality, *parts_.about);
   // Every action from the keyboard, and keeping a result as a picture or a report as text.
   new KeyboardActions(this, services_, [this] { return RunActive(); });

@@ -54,8 +54,6 @@ MatchIndicator::MatchIndicator(QWidget& window, InputScreens& inputs,
           AMORINE_BIND(window, TextLabel, lblNama2),
           AMORINE_BIND(window, TextLabel, lblBday),
           AMORINE_BIND(window, PictureBox, imgHeart),
-          AMORINE_BIND(window, PictureBox, imgHeart1),
-          AMORINE_BIND(window, PictureBox, imgHeart2),
           AMORINE_BIND(window, TextLabel, lblHasil),
           AMORINE_BIND(window, TextLabel, lblPersen),
           AMORINE_BIND(window, TextLabel, lblBoy),
@@ -78,6 +76,9 @@ MatchIndicator::MatchIndicator(QWidget& window, InputScreens& inputs,
     });
   }
   WatchFocus();
+  inputs_.OnClearAll([this] {
+    if (OnDisplay()) ClearMatchInputs();
+  });
 
   MouseHandlers& heart = ui_.imgHeart->Handlers();
   heart.down = [this](const MouseArgs& args) { imgHeartMouseDown(args); };
@@ -201,11 +202,11 @@ void MatchIndicator::ShowRecorded(const MatchCard& card) {
 }
 
 void MatchIndicator::imgHeartMouseDown(const MouseArgs&) {
-  PictureButtonMouseDown(ui_.imgHeart, ui_.imgHeart2);
+  inputs_.ShowHeartPressed(ui_.imgHeart);
 }
 
 void MatchIndicator::imgHeartMouseUp(const MouseArgs&) {
-  PictureButtonMouseUp(ui_.imgHeart, ui_.imgHeart1);
+  inputs_.ShowHeartReleased(ui_.imgHeart);
 }
 
 // Any change of an input hides the result on display.

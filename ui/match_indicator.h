@@ -96,8 +96,6 @@ class MatchIndicator {
     TextLabel* lblNama2;
     TextLabel* lblBday;
     PictureBox* imgHeart;
-    PictureBox* imgHeart1;  // the heart's released and pressed looks
-    PictureBox* imgHeart2;
     TextLabel* lblHasil;
     TextLabel* lblPersen;
     TextLabel* lblBoy;

@@ -61,8 +61,6 @@ PersonalityAnalyzer::PersonalityAnalyzer(QWidget& window, InputScreens& inputs,
           AMORINE_BIND(window, PictureBox, imgCowok),
           AMORINE_BIND(window, PictureBox, imgCewek),
           AMORINE_BIND(window, PictureBox, imgTunggal),
-          AMORINE_BIND(window, PictureBox, imgHeart1),
-          AMORINE_BIND(window, PictureBox, imgHeart2),
           AMORINE_BIND(window, ShapeBox, indikatorDasar),
           AMORINE_BIND(window, ShapeBox, indikator),
           AMORINE_BIND(window, TextLabel, lblGenerate),
@@ -79,6 +77,9 @@ PersonalityAnalyzer::PersonalityAnalyzer(QWidget& window, InputScreens& inputs,
   }
   QObject::connect(ui_.dtpBirthday, &QDateEdit::dateChanged, ui_.dtpBirthday, [this] {
     if (!inputs_.SettingDates()) txtFullNameChange();
+  });
+  inputs_.OnClearAll([this] {
+    if (OnDisplay()) ClearPersonalityInputs();
   });
 
   MouseHandlers& heart = ui_.imgTunggal->Handlers();
@@ -142,11 +143,11 @@ void PersonalityAnalyzer::imgTunggalClick() {
 }
 
 void PersonalityAnalyzer::imgTunggalMouseDown(const MouseArgs&) {
-  PictureButtonMouseDown(ui_.imgTunggal, ui_.imgHeart2);
+  inputs_.ShowHeartPressed(ui_.imgTunggal);
 }
 
 void PersonalityAnalyzer::imgTunggalMouseUp(const MouseArgs&) {
-  PictureButtonMouseUp(ui_.imgTunggal, ui_.imgHeart1);
+  inputs_.ShowHeartReleased(ui_.imgTunggal);
 }
 
 // The selection lives in the two bevels alone: the lowered one frames the chosen picture, which

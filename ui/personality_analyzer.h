@@ -87,8 +87,6 @@ class PersonalityAnalyzer {
     PictureBox* imgCowok;
     PictureBox* imgCewek;
     PictureBox* imgTunggal;
-    PictureBox* imgHeart1;  // the heart's released and pressed looks
-    PictureBox* imgHeart2;
     ShapeBox* indikatorDasar;
     ShapeBox* indikator;
     TextLabel* lblGenerate;
