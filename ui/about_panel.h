@@ -6,20 +6,15 @@ namespace amorine {
 
 class TextLabel;
 class TextPane;
-struct WindowServices;
 
-// The About panel's texts and the Couple Game notice.
+// The About panel's texts.
 class AboutPanel {
  public:
-  AboutPanel(QWidget& window, const WindowServices& services);
-
-  void imgTombol3Click();
+  explicit AboutPanel(QWidget& window);
 
  private:
   void FillAboutTexts();
 
-  QWidget& window_;
-  const WindowServices& services_;
   struct {
     TextLabel* lblKalandra;
     TextLabel* lblPellum;

@@ -72,6 +72,10 @@ void InputScreens::OnClearAll(std::function<void()> clear) {
   clearAll_.push_back(std::move(clear));
 }
 
+bool InputScreens::PressClearAll() {
+  return services_.pressAsClick(*ui_.lblClear);
+}
+
 void InputScreens::ShowHeartPressed(PictureBox* heart) const {
   PictureButtonMouseDown(heart, ui_.imgHeart2);
 }

@@ -54,6 +54,9 @@ class InputScreens {
   // on display.
   void OnClearAll(std::function<void()> clear);
 
+  // Presses "Clear All" as a left click does, for its key.
+  bool PressClearAll();
+
   // A screen's heart shows the pressed look while a mouse button holds it, the released one after.
   void ShowHeartPressed(PictureBox* heart) const;
   void ShowHeartReleased(PictureBox* heart) const;

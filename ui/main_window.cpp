@@ -159,16 +159,46 @@ void TUtama::PlaceScreenControls() {
 
 void TUtama::CreateScreenParts() {
   parts_.inputs = std::make_unique<InputScreens>(*this, services_);
-  parts_.about = std::make_unique<AboutPanel>(*this, services_);
+  parts_.about = std::make_unique<AboutPanel>(*this);
   parts_.personality = std::make_unique<PersonalityAnalyzer>(*this, *parts_.inputs, services_);
   parts_.match = std::make_unique<MatchIndicator>(*this, *parts_.inputs, services_);
-  parts_.screenSwitch->Attach(*parts_.match, *parts_.personality, *parts_.about);
-  // Every action from the keyboard, and keeping a result as a picture or a report as text.
-  new KeyboardActions(this, services_, [this] { return RunActive(); });
+  parts_.screenSwitch->Attach(*parts_.match, *parts_.personality);
+  CreateKeyboardActions();
+  // Keeping a result as a picture or a report as text, and the history of results.
   auto* share = new ShareActions(this, services_, *parts_.match, *parts_.personality);
   history_ = new HistoryActions(this, HistoryStoreMade(), *parts_.match, *parts_.personality,
                                 [this](ScreenMode mode) { ShowScreen(mode); });
   share->OpenHistory = [this] { history_->Open(); };
+}
+
+// Every action from the keyboard goes to the part that owns its button.
+void TUtama::CreateKeyboardActions() {
+  ScreenSwitch& toolbar = *parts_.screenSwitch;
+  const auto toolbarKey = [&toolbar](Qt::Key digit, ToolbarButton button) {
+    return KeyAction{QKeySequence(Qt::ALT | digit), [&toolbar, button] { toolbar.Press(button); }};
+  };
+  // Only the heart of the screen on display is shown, so at most one of them is pressed.
+  const auto pressHeart = [this] {
+    if (!parts_.match->PressHeart()) parts_.personality->PressHeart();
+  };
+  const KeyAction actions[] = {
+      toolbarKey(Qt::Key_1, ToolbarButton::PersonalityAnalyzer),
+      toolbarKey(Qt::Key_2, ToolbarButton::MatchIndicator),
+      toolbarKey(Qt::Key_3, ToolbarButton::CoupleGame),
+      toolbarKey(Qt::Key_4, ToolbarButton::WiseWords),
+      toolbarKey(Qt::Key_5, ToolbarButton::About),
+      {QKeySequence(Qt::CTRL | Qt::Key_B), [this] { parts_.personality->ChooseBoy(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_G), [this] { parts_.personality->ChooseGirl(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_L), [this] { parts_.inputs->PressClearAll(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_M), [this] { parts_.frame->PressMinimise(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { parts_.frame->PressExit(); }},
+      // Return and the keypad's Enter are one key to a user.
+      {QKeySequence(Qt::CTRL | Qt::Key_Return), pressHeart},
+      {QKeySequence(Qt::CTRL | Qt::Key_Enter), pressHeart},
+  };
+  auto* keys = new KeyboardActions(
+      this, services_, [this] { return RunActive(); }, actions);
+  services_.pressAsClick = [keys](QWidget& control) { return keys->Press(control); };
 }
 
 // Made after the first paint, by the history's read or by the screens, whichever comes first:

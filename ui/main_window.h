@@ -101,6 +101,7 @@ class TUtama : public QWidget {
   // The steps of building the other screens.
   void PlaceScreenControls();
   void CreateScreenParts();
+  void CreateKeyboardActions();
 
   void CreateControls(bool homeScreen);
   void ApplyTabOrder();

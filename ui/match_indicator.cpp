@@ -156,6 +156,10 @@ void MatchIndicator::ShowBirthdays(const QDate& date) {
   inputs_.SetPickerDate(ui_.tglLahir2, date);
 }
 
+bool MatchIndicator::PressHeart() {
+  return services_.pressAsClick(*ui_.imgHeart);
+}
+
 void MatchIndicator::imgHeartClick() {
   const std::string fullName1 = ToWesternBytes(ui_.txtNama1a->text());
   const std::string nickName1 = ToWesternBytes(ui_.txtNama1b->text());

@@ -33,6 +33,9 @@ class MatchIndicator {
   // Whether the count-up runs; the window takes no input meanwhile.
   bool Running() const { return state_.MatchAnimating; }
 
+  // Presses the heart as a left click does, for its key; false unless the screen is on display.
+  bool PressHeart();
+
   void ClearMatchInputs();
   // Both birth dates show `date`, which counts as no input change.
   void ShowBirthdays(const QDate& date);

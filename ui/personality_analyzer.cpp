@@ -119,6 +119,18 @@ void PersonalityAnalyzer::ShowBirthday(const QDate& date) {
   inputs_.SetPickerDate(ui_.dtpBirthday, date);
 }
 
+bool PersonalityAnalyzer::PressHeart() {
+  return services_.pressAsClick(*ui_.imgTunggal);
+}
+
+bool PersonalityAnalyzer::ChooseBoy() {
+  return services_.pressAsClick(*ui_.imgCowok);
+}
+
+bool PersonalityAnalyzer::ChooseGirl() {
+  return services_.pressAsClick(*ui_.imgCewek);
+}
+
 void PersonalityAnalyzer::imgTunggalClick() {
   const std::string fullName = ToWesternBytes(ui_.txtFullName->text());
   const std::string nickName = ToWesternBytes(ui_.txtNickName->text());

@@ -29,6 +29,12 @@ class PersonalityAnalyzer {
   // Whether the report's progress runs; the window takes no input meanwhile.
   bool Running() const { return state_.ReportAnimating; }
 
+  // Press the heart, or the boy's or the girl's picture, as a left click does, for their keys;
+  // false unless the screen is on display.
+  bool PressHeart();
+  bool ChooseBoy();
+  bool ChooseGirl();
+
   void ClearPersonalityInputs();
   // The birth date shows `date`, which counts as no input change.
   void ShowBirthday(const QDate& date);

@@ -4,7 +4,6 @@
 
 #include <span>
 
-#include "about_panel.h"
 #include "control_binding.h"
 #include "layout_table.h"
 #include "match_indicator.h"
@@ -24,9 +23,8 @@ ScreenSwitch::ScreenSwitch(std::span<QWidget* const> controls, WiseWords& wiseWo
     pressed_[i] = Bind<PictureBox>(window, (name + 'b').constData());
   }
   const std::array<std::function<void()>, 5> clicks{
-      [this] { imgTombol1Click(); },         [this] { imgTombol2Click(); },
-      [this] { about_->imgTombol3Click(); }, [this] { wiseWords_.imgTombol4Click(); },
-      [this] { imgTombol5Click(); },
+      [this] { imgTombol1Click(); }, [this] { imgTombol2Click(); }, [this] { imgTombol3Click(); },
+      [this] { imgTombol4Click(); }, [this] { imgTombol5Click(); },
   };
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     MouseHandlers& handlers = buttons_[i]->Handlers();
@@ -45,11 +43,13 @@ ScreenSwitch::ScreenSwitch(std::span<QWidget* const> controls, WiseWords& wiseWo
   }
 }
 
-void ScreenSwitch::Attach(MatchIndicator& match, PersonalityAnalyzer& personality,
-                          AboutPanel& about) {
+void ScreenSwitch::Attach(MatchIndicator& match, PersonalityAnalyzer& personality) {
   match_ = &match;
   personality_ = &personality;
-  about_ = &about;
+}
+
+bool ScreenSwitch::Press(ToolbarButton button) {
+  return services_.pressAsClick(*buttons_[static_cast<std::size_t>(button) - 1]);
 }
 
 void ScreenSwitch::imgTombol1Click() {
@@ -57,6 +57,15 @@ void ScreenSwitch::imgTombol1Click() {
 }
 void ScreenSwitch::imgTombol2Click() {
   ToggleScreen(ScreenMode::Match);
+}
+void ScreenSwitch::imgTombol3Click() {
+  // The caption is the title of this moment, wherever the marquee has scrolled it.
+  services_.showMessage(window_.windowTitle(),
+                        QStringLiteral("Maaf, fungsi ini belum tersedia di versi 2.5.\r\n"
+                                       "Silakan menunggu versi selanjutnya."));
+}
+void ScreenSwitch::imgTombol4Click() {
+  wiseWords_.ShowAnotherSaying();
 }
 void ScreenSwitch::imgTombol5Click() {
   ToggleScreen(ScreenMode::About);

@@ -10,15 +10,17 @@ class QWidget;
 
 namespace amorine {
 
-class AboutPanel;
 class MatchIndicator;
 class PersonalityAnalyzer;
 class WiseWords;
 struct WindowServices;
 
+// The toolbar's buttons, numbered as on the window from left to right.
+enum class ToolbarButton { PersonalityAnalyzer = 1, MatchIndicator, CoupleGame, WiseWords, About };
+
 // The toolbar and the screen switch. Every toolbar button swaps in the pressed copy of its
 // picture on a press of any mouse button and the released copy on the release; buttons 1, 2 and 5
-// switch the screen, 3 and 4 hand their click to the Couple Game notice and to Wise Words.
+// switch the screen, 3 shows the Couple Game notice and 4 asks Wise Words for another saying.
 class ScreenSwitch {
  public:
   // `controls` are the controls of the layout table, row by row, null for a row not built yet.
@@ -26,7 +28,10 @@ class ScreenSwitch {
                const WindowServices& services);
 
   // The screens, once they are built.
-  void Attach(MatchIndicator& match, PersonalityAnalyzer& personality, AboutPanel& about);
+  void Attach(MatchIndicator& match, PersonalityAnalyzer& personality);
+
+  // Presses a toolbar button as a left click does, for its key.
+  bool Press(ToolbarButton button);
 
   // Shows the controls of `mode` and hides the others; an input screen entered starts afresh with
   // the focus in its first field, any other screen leaves the focus with the window.
@@ -39,6 +44,8 @@ class ScreenSwitch {
  private:
   void imgTombol1Click();
   void imgTombol2Click();
+  void imgTombol3Click();
+  void imgTombol4Click();
   void imgTombol5Click();
   void ToggleScreen(ScreenMode mode);
   void FocusWindow();
@@ -49,7 +56,6 @@ class ScreenSwitch {
   const WindowServices& services_;
   MatchIndicator* match_ = nullptr;
   PersonalityAnalyzer* personality_ = nullptr;
-  AboutPanel* about_ = nullptr;
   ScreenMode onDisplay_ = ScreenMode::Home;
   // imgTombol1 .. imgTombol5, and the released (imgTombol1a ..) and pressed (imgTombol1b ..)
   // looks of each.

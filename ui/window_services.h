@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace amorine {
 
 // What the parts of the window need from the window itself, built once by the window and handed
@@ -16,6 +18,9 @@ struct WindowServices {
   std::function<void()> quit;           // the exit label's click
   std::function<bool()> revealCredits;  // opens the credits dialog; false when there is none
   std::function<void()> buildScreens;   // builds the screens not built yet
+  // Presses a control as a left click does, its pressed look held for a moment, for the keys;
+  // false where a click could not reach it or while a run animates.
+  std::function<bool(QWidget& control)> pressAsClick;
 };
 
 }  // namespace amorine

@@ -34,7 +34,7 @@ TEST(WiseWordsPart, TheFirstClickNeverRepeatsTheFirstSaying) {
     wiseWords.ShowFirstSaying();
     const QString first = label->text();
     ASSERT_TRUE(AllSayings().contains(first));
-    wiseWords.imgTombol4Click();
+    wiseWords.ShowAnotherSaying();
     ASSERT_NE(label->text(), first) << "start " << start;
   }
 }

@@ -163,7 +163,7 @@ TEST_F(KeyboardTest, NothingHappensWhileARunAnimates) {
   ASSERT_TRUE(window->RunActive());
   for (const char* name : {"imgTombol1", "imgTombol2", "imgTombol3", "imgTombol4", "imgTombol5",
                            "imgHeart", "lblClear", "lblMin", "lblExit"}) {
-    EXPECT_FALSE(keys->Press(QLatin1String(name))) << name;
+    EXPECT_FALSE(keys->Press(*Find(name))) << name;
   }
   Key(Qt::Key_2, Qt::AltModifier);
   Key(Qt::Key_Q, Qt::ControlModifier);
