@@ -77,13 +77,6 @@ class TUtama : public QWidget {
   void ClearPersonalityInputs();
   void ClearMatchInputs();
 
-  // Builds the controls of every screen but the home screen, and the parts that use them; once.
-  // Only the home screen is built before the first paint; the rest is built by the first input
-  // (the pointer moving over the window, a click, a key, the wheel), before that input is
-  // handled, so the user never acts on a window without them.
-  void BuildScreens();
-  bool ScreensBuilt() const { return parts_.match != nullptr; }
-
   // The controls of the layout table, row by row; null for a row not built yet.
   std::span<QWidget* const> Controls() const { return controls_; }
 
@@ -98,14 +91,18 @@ class TUtama : public QWidget {
   void WireServices();
   void CreateHomeScreen();
   void CreateTimer();
-  // The steps of building the other screens.
-  void PlaceScreenControls();
-  void CreateScreenParts();
+  // Only the home screen is built before the first paint. The keys, the menus on a result and the
+  // history come with the first input (the pointer moving over the window, a click, a key, the
+  // wheel), before that input is handled; each other screen with its first entry, just before it
+  // is shown.
+  void CreateActions();
   void CreateKeyboardActions();
+  void BuildScreen(amorine::ScreenMode mode);
+  void PlaceScreenControls(std::span<const std::size_t> made);
 
-  void CreateControls(bool homeScreen);
+  std::vector<std::size_t> CreateControls(const std::function<bool(amorine::Screen)>& wanted);
   void ApplyTabOrder();
-  void HideOutsideHeart();
+  void HideOutsideHeart(std::span<const std::size_t> made);
   void KeepLooksWhileDisabled();
   void RenderPictures();
   void FormCreate();
@@ -123,7 +120,9 @@ class TUtama : public QWidget {
 
   // The parts go before the controls when the window is destroyed: the focus changes that the
   // destruction causes must not reach their handlers.
-  // The home screen's parts exist from the start, the others once the screens are built.
+  // The home screen's parts exist from the start, and so do the input screens' parts, without
+  // their controls; the parts that share the input screens' controls and the About panel come
+  // with the first screen that needs them.
   struct Parts {
     std::unique_ptr<amorine::WindowFrame> frame;
     std::unique_ptr<amorine::WiseWords> wiseWords;

@@ -25,8 +25,13 @@ struct WindowServices;
 // count-up and the result display.
 class MatchIndicator {
  public:
-  MatchIndicator(QWidget& window, InputScreens& inputs, const WindowServices& services);
+  // The screen's part, made with the window; its controls come when the screen is first entered.
+  MatchIndicator(QWidget& window, const WindowServices& services);
   ~MatchIndicator();
+
+  // Binds the screen's controls, made from the layout table, and wires their handlers; once.
+  void Build(InputScreens& inputs);
+  bool Built() const { return inputs_ != nullptr; }
 
   // The screen's share of a timer tick: the next count-up value, or the result once it is reached.
   void Tick();
@@ -76,7 +81,7 @@ class MatchIndicator {
   void RecordResult();
 
   QWidget& window_;
-  InputScreens& inputs_;
+  InputScreens* inputs_ = nullptr;  // set once the screen is built
   const WindowServices& services_;
   std::optional<MatchCard> result_;
 
@@ -106,7 +111,7 @@ class MatchIndicator {
     Panel* shpTampilan;
     std::array<ShapeBox*, 9> bars;      // Shape1 .. Shape9
     std::array<TextLabel*, 9> letters;  // lblMusik .. lblKeterbukaan
-  } ui_;
+  } ui_{};
 
   // Colours the captions by the field with the focus. Declared last so that it goes first, before
   // the focus changes that the window's destruction causes.

@@ -22,7 +22,12 @@ struct WindowServices;
 // run of its heart button, its progress bar and the report display.
 class PersonalityAnalyzer {
  public:
-  PersonalityAnalyzer(QWidget& window, InputScreens& inputs, const WindowServices& services);
+  // The screen's part, made with the window; its controls come when the screen is first entered.
+  PersonalityAnalyzer(QWidget& window, const WindowServices& services);
+
+  // Binds the screen's controls, made from the layout table, and wires their handlers; once.
+  void Build(InputScreens& inputs);
+  bool Built() const { return inputs_ != nullptr; }
 
   // The screen's share of a timer tick: the next progress value, or the report once it is full.
   void Tick();
@@ -68,7 +73,7 @@ class PersonalityAnalyzer {
   void RecordReport(bool boy);
 
   QWidget& window_;
-  InputScreens& inputs_;
+  InputScreens* inputs_ = nullptr;  // set once the screen is built
   const WindowServices& services_;
   std::optional<ReportCopy> report_;
   QDate runDay_;
@@ -103,7 +108,7 @@ class PersonalityAnalyzer {
     TextLabel* lblHariIni;
     TextPane* txtZod;
     TextPane* txtHariIni;
-  } ui_;
+  } ui_{};
 };
 
 }  // namespace amorine

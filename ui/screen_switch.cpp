@@ -14,8 +14,14 @@
 namespace amorine {
 
 ScreenSwitch::ScreenSwitch(std::span<QWidget* const> controls, WiseWords& wiseWords,
-                           QWidget& window, const WindowServices& services)
-    : controls_(controls), window_(window), wiseWords_(wiseWords), services_(services) {
+                           MatchIndicator& match, PersonalityAnalyzer& personality, QWidget& window,
+                           const WindowServices& services)
+    : controls_(controls),
+      window_(window),
+      wiseWords_(wiseWords),
+      services_(services),
+      match_(match),
+      personality_(personality) {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const QByteArray name = "imgTombol" + QByteArray::number(static_cast<int>(i + 1));
     buttons_[i] = Bind<PictureBox>(window, name.constData());
@@ -35,17 +41,8 @@ ScreenSwitch::ScreenSwitch(std::span<QWidget* const> controls, WiseWords& wiseWo
       PictureButtonMouseDown(button, pressed);
     };
     handlers.up = [button, released](const MouseArgs&) { PictureButtonMouseUp(button, released); };
-    // A click that comes before the other screens are built builds them first.
-    handlers.click = [this, click = clicks[i]] {
-      services_.buildScreens();
-      click();
-    };
+    handlers.click = clicks[i];
   }
-}
-
-void ScreenSwitch::Attach(MatchIndicator& match, PersonalityAnalyzer& personality) {
-  match_ = &match;
-  personality_ = &personality;
 }
 
 bool ScreenSwitch::Press(ToolbarButton button) {
@@ -72,13 +69,16 @@ void ScreenSwitch::imgTombol5Click() {
 }
 
 void ScreenSwitch::Enter(ScreenMode mode) {
+  services_.buildScreen(mode);
   onDisplay_ = mode;
   ShowScreen(mode);
 }
 
 void ScreenSwitch::ToggleScreen(ScreenMode mode) {
-  onDisplay_ = onDisplay_ == mode ? ScreenMode::Home : mode;
-  ShowScreen(onDisplay_);
+  const ScreenMode entered = onDisplay_ == mode ? ScreenMode::Home : mode;
+  services_.buildScreen(entered);
+  onDisplay_ = entered;
+  ShowScreen(entered);
 }
 
 void ScreenSwitch::ShowScreen(ScreenMode mode) {
@@ -94,15 +94,14 @@ void ScreenSwitch::ShowScreen(ScreenMode mode) {
       }
     }
   }
-  if (match_ == nullptr || personality_ == nullptr) return;
-
-  if (mode == ScreenMode::Personality) personality_->ClearPersonalityInputs();
-  if (mode == ScreenMode::Match) match_->ClearMatchInputs();
+  if (mode == ScreenMode::Personality) personality_.ClearPersonalityInputs();
+  if (mode == ScreenMode::Match) match_.ClearMatchInputs();
 
   // After the resets, so that an input screen is entered with today's date, not the reset date.
+  // A screen not built yet has no dates.
   const QDate today = services_.today();
-  personality_->ShowBirthday(today);
-  match_->ShowBirthdays(today);
+  personality_.ShowBirthday(today);
+  match_.ShowBirthdays(today);
   if (mode == ScreenMode::Home || mode == ScreenMode::About) FocusWindow();
 }
 

@@ -24,19 +24,14 @@ enum class ToolbarButton { PersonalityAnalyzer = 1, MatchIndicator, CoupleGame, 
 class ScreenSwitch {
  public:
   // `controls` are the controls of the layout table, row by row, null for a row not built yet.
-  ScreenSwitch(std::span<QWidget* const> controls, WiseWords& wiseWords, QWidget& window,
-               const WindowServices& services);
-
-  // The screens, once they are built.
-  void Attach(MatchIndicator& match, PersonalityAnalyzer& personality);
+  ScreenSwitch(std::span<QWidget* const> controls, WiseWords& wiseWords, MatchIndicator& match,
+               PersonalityAnalyzer& personality, QWidget& window, const WindowServices& services);
 
   // Presses a toolbar button as a left click does, for its key.
   bool Press(ToolbarButton button);
 
-  // Shows the controls of `mode` and hides the others; an input screen entered starts afresh with
-  // the focus in its first field, any other screen leaves the focus with the window.
-  void ShowScreen(ScreenMode mode);
-  // Makes `mode` the screen on display, as its toolbar button does from another screen.
+  // Makes `mode` the screen on display, as its toolbar button does from another screen; a screen
+  // entered for the first time is built just before it is shown.
   void Enter(ScreenMode mode);
   // The screen on display.
   ScreenMode Current() const { return onDisplay_; }
@@ -48,14 +43,17 @@ class ScreenSwitch {
   void imgTombol4Click();
   void imgTombol5Click();
   void ToggleScreen(ScreenMode mode);
+  // Shows the controls of `mode` and hides the others; an input screen entered starts afresh with
+  // the focus in its first field, any other screen leaves the focus with the window.
+  void ShowScreen(ScreenMode mode);
   void FocusWindow();
 
   std::span<QWidget* const> controls_;
   QWidget& window_;
   WiseWords& wiseWords_;
   const WindowServices& services_;
-  MatchIndicator* match_ = nullptr;
-  PersonalityAnalyzer* personality_ = nullptr;
+  MatchIndicator& match_;
+  PersonalityAnalyzer& personality_;
   ScreenMode onDisplay_ = ScreenMode::Home;
   // imgTombol1 .. imgTombol5, and the released (imgTombol1a ..) and pressed (imgTombol1b ..)
   // looks of each.

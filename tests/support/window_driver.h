@@ -23,15 +23,25 @@
 
 namespace amorine::harness {
 
-// Shows the window and waits until the window system has it on screen; with `buildScreens` its
-// other screens are built too, as the user's first input would build them.
-inline void ShowAndWait(TUtama& window, bool buildScreens = true) {
+// Enters every screen through its toolbar button and leaves it again, as a user looking round
+// does; each screen is built at its first entry, so that afterwards every control exists.
+inline void VisitEveryScreen(TUtama& window) {
+  for (const char* button : {"imgTombol1", "imgTombol2", "imgTombol5"}) {
+    QWidget* control = window.findChild<QWidget*>(QLatin1String(button));
+    QTest::mouseClick(control, Qt::LeftButton);
+    QTest::mouseClick(control, Qt::LeftButton);
+  }
+}
+
+// Shows the window and waits until the window system has it on screen; with `visitScreens` every
+// screen is entered and left once, so that all of them are built.
+inline void ShowAndWait(TUtama& window, bool visitScreens = true) {
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) {
     std::fprintf(stderr, "the window never showed\n");
     std::exit(3);
   }
-  if (buildScreens) window.BuildScreens();
+  if (visitScreens) VisitEveryScreen(window);
 }
 
 // The program's two windows as it creates them, message boxes answered silently, the main

@@ -79,8 +79,8 @@ class MainWindowTest : public ::testing::Test {
     driver = std::make_unique<amorine::harness::WindowDriver>(*window);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    // The other screens, as the user's first input builds them.
-    window->BuildScreens();
+    // Every screen, as a user entering each of them once builds them.
+    amorine::harness::VisitEveryScreen(*window);
     Timer()->stop();
   }
 
