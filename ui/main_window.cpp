@@ -315,34 +315,8 @@ void TUtama::Timer1Timer() {
   if (parts_.personality->Running()) parts_.personality->Tick();
 }
 
-ScreenMode TUtama::CurrentScreen() const {
-  return parts_.screenSwitch->Current();
-}
-
 bool TUtama::RunActive() const {
   return parts_.match->Running() || parts_.personality->Running();
-}
-
-std::optional<MatchCard> TUtama::MatchOnDisplay() const {
-  return parts_.match ? parts_.match->Result() : std::nullopt;
-}
-
-std::optional<ReportCopy> TUtama::ReportOnDisplay() const {
-  return parts_.personality ? parts_.personality->Report() : std::nullopt;
-}
-
-void TUtama::ShowScreen(ScreenMode mode) {
-  parts_.screenSwitch->Enter(mode);
-}
-
-void TUtama::ClearPersonalityInputs() {
-  BuildScreen(ScreenMode::Personality);
-  parts_.personality->ClearPersonalityInputs();
-}
-
-void TUtama::ClearMatchInputs() {
-  BuildScreen(ScreenMode::Match);
-  parts_.match->ClearMatchInputs();
 }
 
 void TUtama::ShowMessageBox(const QString& caption, const QString& text) {

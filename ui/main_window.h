@@ -5,12 +5,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "control_factory.h"
-#include "results.h"
 #include "screen_mode.h"
 #include "window_services.h"
 
@@ -49,7 +47,6 @@ class TUtama : public QWidget {
 
   // The hidden credits dialog, created after this window; a finished report may reveal it.
   void SetCreditsDialog(QDialog* dialog) { frmEaster_ = dialog; }
-  QDialog* CreditsDialog() const { return frmEaster_; }
 
   // Ends the program; the exit label calls it. Tests replace it to stay alive.
   std::function<void()> Terminate;
@@ -60,25 +57,9 @@ class TUtama : public QWidget {
   // The timer's handler, one tick; public so that tests can tick by hand.
   void Timer1Timer();
 
-  // The screen on display.
-  amorine::ScreenMode CurrentScreen() const;
   // Whether a run animates (the match count-up or the report progress); the window takes no input
   // meanwhile.
   bool RunActive() const;
-
-  // The finished result or report on display, as its screen recorded it; none otherwise.
-  std::optional<amorine::MatchCard> MatchOnDisplay() const;
-  std::optional<amorine::ReportCopy> ReportOnDisplay() const;
-
-  void ShowScreen(amorine::ScreenMode mode);
-  // The history of results: recording, Ctrl+H and putting an entry back; null until the screens
-  // are built.
-  amorine::HistoryActions* History() const { return history_; }
-  void ClearPersonalityInputs();
-  void ClearMatchInputs();
-
-  // The controls of the layout table, row by row; null for a row not built yet.
-  std::span<QWidget* const> Controls() const { return controls_; }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -40,7 +40,9 @@ std::array<Widget*, N> BindAll(const QWidget& window, const std::array<const cha
 }  // namespace
 
 MatchIndicator::MatchIndicator(QWidget& window, const WindowServices& services)
-    : window_(window), services_(services) {}
+    : QObject(&window), window_(window), services_(services) {
+  setObjectName(QStringLiteral("matchIndicator"));
+}
 
 void MatchIndicator::Build(InputScreens& inputs) {
   const QWidget& window = window_;

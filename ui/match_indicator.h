@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QObject>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -23,7 +24,9 @@ struct WindowServices;
 
 // The Match Indicator screen: two people's names and birth dates, the run of the heart button, its
 // count-up and the result display.
-class MatchIndicator {
+class MatchIndicator : public QObject {
+  Q_OBJECT
+
  public:
   // The screen's part, made with the window; its controls come when the screen is first entered.
   MatchIndicator(QWidget& window, const WindowServices& services);

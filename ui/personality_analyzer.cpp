@@ -46,7 +46,9 @@ QString SectionLines(std::initializer_list<const std::vector<std::string>*> sect
 }  // namespace
 
 PersonalityAnalyzer::PersonalityAnalyzer(QWidget& window, const WindowServices& services)
-    : window_(window), services_(services) {}
+    : QObject(&window), window_(window), services_(services) {
+  setObjectName(QStringLiteral("personalityAnalyzer"));
+}
 
 void PersonalityAnalyzer::Build(InputScreens& inputs) {
   const QWidget& window = window_;

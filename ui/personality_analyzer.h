@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QObject>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,7 +21,9 @@ struct WindowServices;
 
 // The Personality Analyzer screen: one person's names, birth date and the boy/girl selector, the
 // run of its heart button, its progress bar and the report display.
-class PersonalityAnalyzer {
+class PersonalityAnalyzer : public QObject {
+  Q_OBJECT
+
  public:
   // The screen's part, made with the window; its controls come when the screen is first entered.
   PersonalityAnalyzer(QWidget& window, const WindowServices& services);

@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, CoupleGameNoticeIsCaptionedWithTheTitleOfThatMoment) {
   EXPECT_EQ(messages[0].caption, title);
   EXPECT_EQ(messages[0].text,
             "Maaf, fungsi ini belum tersedia di versi 2.5.\r\nSilakan menunggu versi selanjutnya.");
-  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
+  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Match);
   EXPECT_TRUE(Find("txtNama1a")->isVisible());
 }
 
