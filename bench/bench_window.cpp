@@ -183,11 +183,10 @@ void BM_PartPaneFill(benchmark::State& state) {
 
 // The first click on a toolbar button of a freshly started window, until the screen it enters is
 // painted: it must fit in one 25 ms frame. Argument: the button (1 Personality Analyzer, 2 Match
-// Indicator, 5 About).
-// The first click of a fresh window into a screen, until the screen is painted. With moved=1 the
-// pointer has moved over the window before, as a hand on a mouse does, and that motion built the
-// other screens; with moved=0 the click itself builds them (a touch, or a click that comes
-// without motion).
+// Indicator, 5 About). The click builds the screen it enters, and that screen only. With moved=1
+// the pointer has moved over the window before, as a hand on a mouse does, and that motion made
+// the keys, the menus and the history; with moved=0 the click makes them too (a touch, or a click
+// that comes without motion).
 void BM_FirstClickIntoScreen(benchmark::State& state) {
   const QByteArray name = "imgTombol" + QByteArray::number(static_cast<int>(state.range(0)));
   const bool moved = state.range(1) != 0;

@@ -249,7 +249,7 @@ class Soak {
     Check(!window_.RunActive(), "count-up never ended");
     Check(window_.isEnabled(), "window not enabled after the count-up");
     // The card a user copies or saves draws its bars from the aspects to the per mille.
-    const auto card = window_.MatchOnDisplay();
+    const auto card = driver_.MatchResult();
     Check(card.has_value() && card->aspects == aspects, "aspect scores on the card");
     // One value per 0.47 % up to the result, then the result itself.
     const long expectedTicks = score < 0 ? 2 : static_cast<long>(score / 4.7) + 2;

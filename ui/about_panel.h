@@ -6,22 +6,16 @@ namespace amorine {
 
 class TextLabel;
 class TextPane;
-struct WindowServices;
 
-// The About panel's texts and the Couple Game notice.
+// The About panel's texts.
 class AboutPanel {
  public:
-  AboutPanel(QWidget& window, const WindowServices& services);
-
-  void imgTombol3Click();
+  explicit AboutPanel(QWidget& window);
 
  private:
   void FillAboutTexts();
 
-  QWidget& window_;
-  const WindowServices& services_;
   struct {
-    TextLabel* lblKhusus;  // the edition note both input screens show
     TextLabel* lblKalandra;
     TextLabel* lblPellum;
     TextPane* txtAbout;

@@ -7,10 +7,9 @@
 #include <QScopedValueRollback>
 #include <QToolTip>
 
+#include "about_text.h"
 #include "control_binding.h"
 #include "date_picker.h"
-#include "match_indicator.h"
-#include "personality_analyzer.h"
 #include "texts.h"
 #include "western_text.h"
 #include "window_services.h"
@@ -54,18 +53,35 @@ bool FocusWatcher::eventFilter(QObject* watched, QEvent* event) {
 InputScreens::InputScreens(QWidget& window, const WindowServices& services)
     : window_(window),
       services_(services),
-      ui_{AMORINE_BIND(window, QPushButton, btnCadangan), AMORINE_BIND(window, TextLabel, lblClear),
-          AMORINE_BIND(window, Bevel, bvlClear)},
+      ui_{AMORINE_BIND(window, QPushButton, btnCadangan),
+          AMORINE_BIND(window, TextLabel, lblClear),
+          AMORINE_BIND(window, Bevel, bvlClear),
+          AMORINE_BIND(window, PictureBox, imgHeart1),
+          AMORINE_BIND(window, PictureBox, imgHeart2),
+          AMORINE_BIND(window, TextLabel, lblKhusus)},
       lblClearRest_(ui_.lblClear->pos()) {
+  ui_.lblKhusus->setText(QStringLiteral("Edisi khusus Bahasa Indonesia") + QLatin1Char(' ') +
+                         AuthorWebAddress());
   MouseHandlers& clear = ui_.lblClear->Handlers();
   clear.down = [this](const MouseArgs& args) { lblClearMouseDown(args); };
   clear.up = [this](const MouseArgs& args) { lblClearMouseUp(args); };
   clear.click = [this] { lblClearClick(); };
 }
 
-void InputScreens::Attach(MatchIndicator& match, PersonalityAnalyzer& personality) {
-  match_ = &match;
-  personality_ = &personality;
+void InputScreens::OnClearAll(std::function<void()> clear) {
+  clearAll_.push_back(std::move(clear));
+}
+
+bool InputScreens::PressClearAll() {
+  return services_.pressAsClick(*ui_.lblClear);
+}
+
+void InputScreens::ShowHeartPressed(PictureBox* heart) const {
+  PictureButtonMouseDown(heart, ui_.imgHeart2);
+}
+
+void InputScreens::ShowHeartReleased(PictureBox* heart) const {
+  PictureButtonMouseUp(heart, ui_.imgHeart1);
 }
 
 void InputScreens::WatchWesternText(QLineEdit* box) {
@@ -114,8 +130,7 @@ void InputScreens::SetPickerDate(DatePicker* picker, const QDate& date) {
 
 // "Clear All" serves both input screens; only one of them is ever on display.
 void InputScreens::lblClearClick() {
-  if (match_->OnDisplay()) match_->ClearMatchInputs();
-  if (personality_->OnDisplay()) personality_->ClearPersonalityInputs();
+  for (const std::function<void()>& clear : clearAll_) clear();
 }
 
 // The label goes back to its resting place on release rather than moving back, so no sequence

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "widgets.h"
 
@@ -17,8 +18,6 @@ class QWidget;
 
 namespace amorine {
 
-class MatchIndicator;
-class PersonalityAnalyzer;
 struct WindowServices;
 
 // Where an input screen's date pickers stand after its inputs are reset.
@@ -43,14 +42,24 @@ class FocusWatcher : public QObject {
   std::function<void()> changed_;
 };
 
-// What both input screens share: "Clear All", the check of the names, the hand-over of the window
-// while a run animates, the notice when a name box had to change what was typed to fit the
-// Western character set, the sign captions, and date pickers set by the program.
+// What both input screens share: "Clear All", the looks of their hearts, the edition note, the
+// check of the names, the hand-over of the window while a run animates, the notice when a name box
+// had to change what was typed to fit the Western character set, and date pickers set by the
+// program. It knows neither screen: each tells it what "Clear All" does there.
 class InputScreens {
  public:
   InputScreens(QWidget& window, const WindowServices& services);
 
-  void Attach(MatchIndicator& match, PersonalityAnalyzer& personality);
+  // Adds what a click on "Clear All" does; each screen clears its own inputs, and only while it is
+  // on display.
+  void OnClearAll(std::function<void()> clear);
+
+  // Presses "Clear All" as a left click does, for its key.
+  bool PressClearAll();
+
+  // A screen's heart shows the pressed look while a mouse button holds it, the released one after.
+  void ShowHeartPressed(PictureBox* heart) const;
+  void ShowHeartReleased(PictureBox* heart) const;
 
   // Whether every name has at least 3 characters; if not, the user is told so.
   bool NamesLongEnough(std::initializer_list<const std::string*> names);
@@ -71,12 +80,14 @@ class InputScreens {
 
   QWidget& window_;
   const WindowServices& services_;
-  MatchIndicator* match_ = nullptr;
-  PersonalityAnalyzer* personality_ = nullptr;
+  std::vector<std::function<void()>> clearAll_;
   struct {
     QPushButton* btnCadangan;  // takes the focus while a run animates
     TextLabel* lblClear;
     Bevel* bvlClear;
+    PictureBox* imgHeart1;  // the hearts' released and pressed looks
+    PictureBox* imgHeart2;
+    TextLabel* lblKhusus;  // the edition note
   } ui_;
   // Where "Clear All" rests; it moves while pressed.
   QPoint lblClearRest_;

@@ -1,9 +1,7 @@
 #include "keyboard_actions.h"
 
-#include <QKeySequence>
 #include <QShortcut>
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "texts.h"
@@ -12,11 +10,6 @@
 
 namespace amorine {
 namespace {
-
-struct Binding {
-  QKeySequence keys;
-  const char* control;
-};
 
 MouseHandlers* HandlersOf(QWidget* control) {
   if (auto* picture = qobject_cast<PictureBox*>(control)) return &picture->Handlers();
@@ -32,50 +25,27 @@ MouseArgs CentreArgs(const QWidget& control, Qt::MouseButtons held) {
 }  // namespace
 
 KeyboardActions::KeyboardActions(QWidget* window, const WindowServices& services,
-                                 std::function<bool()> runActive)
+                                 std::function<bool()> runActive,
+                                 std::span<const KeyAction> actions)
     : QObject(window), window_(window), services_(services), runActive_(std::move(runActive)) {
   setObjectName(QStringLiteral("keyboardActions"));
   clock_.start();
   releaseTimer_.setSingleShot(true);
   connect(&releaseTimer_, &QTimer::timeout, this, &KeyboardActions::ReleaseDue);
 
-  const std::array<Binding, 10> bindings{{
-      {QKeySequence(Qt::ALT | Qt::Key_1), "imgTombol1"},
-      {QKeySequence(Qt::ALT | Qt::Key_2), "imgTombol2"},
-      {QKeySequence(Qt::ALT | Qt::Key_3), "imgTombol3"},
-      {QKeySequence(Qt::ALT | Qt::Key_4), "imgTombol4"},
-      {QKeySequence(Qt::ALT | Qt::Key_5), "imgTombol5"},
-      {QKeySequence(Qt::CTRL | Qt::Key_B), "imgCowok"},
-      {QKeySequence(Qt::CTRL | Qt::Key_G), "imgCewek"},
-      {QKeySequence(Qt::CTRL | Qt::Key_L), "lblClear"},
-      {QKeySequence(Qt::CTRL | Qt::Key_M), "lblMin"},
-      {QKeySequence(Qt::CTRL | Qt::Key_Q), "lblExit"},
-  }};
-  const auto add = [this](const QKeySequence& keys, auto action) {
+  const auto add = [this](const QKeySequence& keys, std::function<void()> action) {
     auto* shortcut = new QShortcut(keys, window_);
     shortcut->setAutoRepeat(false);
-    connect(shortcut, &QShortcut::activated, this, action);
+    connect(shortcut, &QShortcut::activated, this, std::move(action));
   };
-  for (const Binding& b : bindings) {
-    const QString name = QLatin1String(b.control);
-    add(b.keys, [this, name] { Press(name); });
-  }
-  // Return and the keypad's Enter are one key to a user.
-  add(QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { PressHeart(); });
-  add(QKeySequence(Qt::CTRL | Qt::Key_Enter), [this] { PressHeart(); });
+  for (const KeyAction& key : actions) add(key.keys, key.action);
   add(QKeySequence(Qt::Key_F1), [this] {
     if (window_->isEnabled()) services_.showMessage(ProgramName(), ShortcutList());
   });
 }
 
-void KeyboardActions::PressHeart() {
-  // Only the heart of the screen on display is shown, so at most one of these is pressed.
-  if (!Press(QStringLiteral("imgHeart"))) Press(QStringLiteral("imgTunggal"));
-}
-
-bool KeyboardActions::Press(const QString& name) {
-  QPointer<QWidget> control = window_->findChild<QWidget*>(name);
-  if (control == nullptr) return false;
+bool KeyboardActions::Press(QWidget& pressed) {
+  QPointer<QWidget> control = &pressed;
   if (!CanBeClicked(*control) || runActive_()) return false;
   MouseHandlers* handlers = HandlersOf(control);
   if (handlers == nullptr) return false;

@@ -1,18 +1,21 @@
 #pragma once
 
 // Every mouse action of the main window from the keyboard: the toolbar, the heart of the screen
-// on display, the boy/girl selector, "Clear All", minimise and exit, and F1 for the list.
+// on display, the boy/girl selector, "Clear All", minimise and exit, and F1 for the list. Each key
+// calls what the part that owns the button offers; the part presses its button through Press.
 //
-// A key runs the control's own mouse handlers in the order a click runs them, the same path a
+// A press runs the control's own mouse handlers in the order a click runs them, the same path a
 // screen reader's press takes. Made-up mouse events would pass through the mouse grab and could
 // cut into a drag the user is making with the real mouse.
 
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QWidget;
@@ -21,20 +24,27 @@ namespace amorine {
 
 struct WindowServices;
 
+// A key and what it does.
+struct KeyAction {
+  QKeySequence keys;
+  std::function<void()> action;
+};
+
 class KeyboardActions : public QObject {
   Q_OBJECT
 
  public:
-  // Adds the window's shortcuts; the window owns the result. `runActive` tells whether a run
-  // animates.
-  KeyboardActions(QWidget* window, const WindowServices& services, std::function<bool()> runActive);
+  // Adds the window's shortcuts, `actions` and F1; the window owns the result. `runActive` tells
+  // whether a run animates.
+  KeyboardActions(QWidget* window, const WindowServices& services, std::function<bool()> runActive,
+                  std::span<const KeyAction> actions);
 
-  // Presses the control named `name` as a left click does: its mouse-down handler, its click
-  // handler, and its mouse-up handler once the pressed look has shown for a moment (or once the
-  // click's action has ended, if that took longer). Nothing happens where a click could not
-  // (the control hidden, the window disabled, another window modal) or while a run animates.
-  // Returns whether it was pressed.
-  bool Press(const QString& name);
+  // Presses `control` as a left click does: its mouse-down handler, its click handler, and its
+  // mouse-up handler once the pressed look has shown for a moment (or once the click's action has
+  // ended, if that took longer). Nothing happens where a click could not (the control hidden, the
+  // window disabled, another window modal) or while a run animates. Returns whether it was
+  // pressed.
+  bool Press(QWidget& control);
 
   // Lets go at once of the controls a shortcut still holds pressed.
   void ReleaseHeld();
@@ -51,7 +61,6 @@ class KeyboardActions : public QObject {
     qint64 dueMs;
   };
 
-  void PressHeart();
   void ReleaseDue();
 
   QWidget* window_;

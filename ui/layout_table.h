@@ -45,14 +45,17 @@ enum ControlFlag : unsigned {
 };
 
 // Which screen a control belongs to. The home screen's controls (frame, toolbar, saying) are on
-// display on every screen and are built before the first paint; the others are built just after.
+// display on every screen and are built before the first paint; the others are built when their
+// screen is first entered.
 enum class Screen : std::uint8_t {
   Home,
   Inputs,  // both input screens: Personality Analyzer and Match Indicator
   Match,
   Personality,
   About,
-  Result,  // a result or a run's progress: hidden by every change of screen, shown by a run
+  // A run's display: hidden by every change of screen, shown by a run.
+  MatchResult,  // the Match Indicator's percentage, chart and sign captions
+  Report,       // the Personality Analyzer's progress and report
 };
 
 // Whether the controls of `screen` are on display while `mode` is.
@@ -68,8 +71,29 @@ constexpr bool ShownOn(Screen screen, ScreenMode mode) {
       return mode == ScreenMode::Personality;
     case Screen::About:
       return mode == ScreenMode::About;
-    case Screen::Result:
+    case Screen::MatchResult:
+    case Screen::Report:
       return false;
+  }
+  return false;
+}
+
+// Whether the controls of `screen` are built when `mode` is entered for the first time: a
+// screen's own, with its run's display, and those both input screens share with either.
+constexpr bool BuiltWith(Screen screen, ScreenMode mode) {
+  switch (screen) {
+    case Screen::Home:
+      return false;
+    case Screen::Inputs:
+      return mode == ScreenMode::Personality || mode == ScreenMode::Match;
+    case Screen::Match:
+    case Screen::MatchResult:
+      return mode == ScreenMode::Match;
+    case Screen::Personality:
+    case Screen::Report:
+      return mode == ScreenMode::Personality;
+    case Screen::About:
+      return mode == ScreenMode::About;
   }
   return false;
 }

@@ -86,20 +86,24 @@ void TUtama::WireServices() {
     frmEaster_->show();
     return true;
   };
-  services_.buildScreens = [this] { BuildScreens(); };
+  services_.buildScreen = [this](ScreenMode mode) { BuildScreen(mode); };
 }
 
-// The frame, the toolbar and the saying: all that is painted before the first paint.
+// The frame, the toolbar and the saying: all that is painted before the first paint. The input
+// screens' parts are made without their controls, which come when the screen is first entered.
 void TUtama::CreateHomeScreen() {
-  CreateControls(true);
-  if (paintsOwnShape_) HideOutsideHeart();
+  const std::vector<std::size_t> home =
+      CreateControls([](Screen screen) { return screen == Screen::Home; });
+  if (paintsOwnShape_) HideOutsideHeart(home);
   parts_.frame = std::make_unique<WindowFrame>(*this, services_);
   parts_.wiseWords = std::make_unique<WiseWords>(*this);
-  parts_.screenSwitch =
-      std::make_unique<ScreenSwitch>(controls_, state_, *parts_.wiseWords, *this, services_);
+  parts_.personality = std::make_unique<PersonalityAnalyzer>(*this, services_);
+  parts_.match = std::make_unique<MatchIndicator>(*this, services_);
+  parts_.screenSwitch = std::make_unique<ScreenSwitch>(controls_, *parts_.wiseWords, *parts_.match,
+                                                       *parts_.personality, *this, services_);
   KeepLooksWhileDisabled();
-  // The other screens are built by the first input, before it is handled: a window left alone
-  // never pays for them.
+  // The keys, the menus and the history are made by the first input, before it is handled: a
+  // window left alone never pays for them.
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -121,60 +125,89 @@ TUtama::~TUtama() {
 
 void TUtama::FormCreate() {
   parts_.wiseWords->ShowFirstSaying();
-  state_.ScreenMode = ScreenMode::Home;
-  state_.MatchAnimating = false;
-  state_.ReportAnimating = false;
   // The title is what the task bar and window switcher show for the program; the marquee
   // scrolls it.
   setWindowTitle(kApplicationTitle);
-  state_.WindowRegion = BuildWindowRegion();
-  setMask(state_.WindowRegion);
-  // The controls already stand at their working places: the layout table gives those. Only the
-  // home screen's exist yet; the others are switched as they are built.
-  parts_.screenSwitch->ShowScreen(ScreenMode::Home);
+  setMask(BuildWindowRegion());
 }
 
-void TUtama::BuildScreens() {
-  if (ScreensBuilt()) return;
-  QCoreApplication::instance()->removeEventFilter(this);
-  CreateControls(false);
-  PlaceScreenControls();
-  CreateScreenParts();
-  // The screen on display again, now with all its controls and its dates.
-  parts_.screenSwitch->ShowScreen(state_.ScreenMode);
-  // An active window gives the focus to its first control that takes it, as at its activation.
-  if (isActiveWindow() && focusWidget() == nullptr) focusNextChild();
+void TUtama::BuildScreen(ScreenMode mode) {
+  const bool built = mode == ScreenMode::Home ||
+                     (mode == ScreenMode::Match && parts_.match->Built()) ||
+                     (mode == ScreenMode::Personality && parts_.personality->Built()) ||
+                     (mode == ScreenMode::About && parts_.about);
+  if (built) return;
+  const std::vector<std::size_t> made =
+      CreateControls([mode](Screen screen) { return BuiltWith(screen, mode); });
+  PlaceScreenControls(made);
+  const bool inputScreen = mode == ScreenMode::Match || mode == ScreenMode::Personality;
+  if (inputScreen && !parts_.inputs)
+    parts_.inputs = std::make_unique<InputScreens>(*this, services_);
+  if (mode == ScreenMode::Match) parts_.match->Build(*parts_.inputs);
+  if (mode == ScreenMode::Personality) parts_.personality->Build(*parts_.inputs);
+  if (mode == ScreenMode::About) parts_.about = std::make_unique<AboutPanel>(*this);
 }
 
-void TUtama::PlaceScreenControls() {
-  // These controls were created after the home screen's; the table's order decides the stacking.
-  // A control made after the window was shown stays hidden until it is shown itself.
+void TUtama::PlaceScreenControls(std::span<const std::size_t> made) {
+  // The table's order decides the stacking, whichever screen was built first. A control made
+  // after the window was shown stays hidden until it is shown itself; the screen switch shows and
+  // hides the others.
   const std::span<const ControlSpec> table = LayoutTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    if (table[i].parent != nullptr) continue;
-    controls_[i]->raise();
-    if (table[i].screen != Screen::Home && !SwitchedByScreen(table[i])) controls_[i]->show();
+    if (controls_[i] != nullptr && table[i].parent == nullptr) controls_[i]->raise();
   }
-  if (paintsOwnShape_) HideOutsideHeart();
-  // A two-digit year typed into a date box counts back from the window's today.
-  for (DatePicker* picker : findChildren<DatePicker*>()) picker->Today = services_.today;
+  for (const std::size_t i : made) {
+    if (!SwitchedByScreen(table[i])) controls_[i]->show();
+    // A two-digit year typed into a date box counts back from the window's today.
+    if (auto* picker = qobject_cast<DatePicker*>(controls_[i])) picker->Today = services_.today;
+  }
+  if (paintsOwnShape_) HideOutsideHeart(made);
   ApplyTabOrder();
 }
 
-void TUtama::CreateScreenParts() {
-  parts_.inputs = std::make_unique<InputScreens>(*this, services_);
-  parts_.about = std::make_unique<AboutPanel>(*this, services_);
-  parts_.personality =
-      std::make_unique<PersonalityAnalyzer>(*this, state_, *parts_.inputs, services_);
-  parts_.match = std::make_unique<MatchIndicator>(*this, state_, *parts_.inputs, services_);
-  parts_.inputs->Attach(*parts_.match, *parts_.personality);
-  parts_.screenSwitch->Attach(*parts_.match, *parts_.personality, *parts_.about);
-  // Every action from the keyboard, and keeping a result as a picture or a report as text.
-  new KeyboardActions(this, services_, [this] { return RunActive(); });
+// The keys, the menus on a result and the history, made by the first input.
+void TUtama::CreateActions() {
+  if (history_ != nullptr) return;
+  QCoreApplication::instance()->removeEventFilter(this);
+  CreateKeyboardActions();
+  // Keeping a result as a picture or a report as text, and the history of results.
   auto* share = new ShareActions(this, services_, *parts_.match, *parts_.personality);
   history_ = new HistoryActions(this, HistoryStoreMade(), *parts_.match, *parts_.personality,
-                                [this](ScreenMode mode) { ShowScreen(mode); });
+                                [this](ScreenMode mode) { parts_.screenSwitch->Enter(mode); });
   share->OpenHistory = [this] { history_->Open(); };
+}
+
+// Every action from the keyboard goes to the part that owns its button.
+void TUtama::CreateKeyboardActions() {
+  ScreenSwitch& toolbar = *parts_.screenSwitch;
+  const auto toolbarKey = [&toolbar](Qt::Key digit, ToolbarButton button) {
+    return KeyAction{QKeySequence(Qt::ALT | digit), [&toolbar, button] { toolbar.Press(button); }};
+  };
+  // Only the heart of the screen on display is shown, so at most one of them is pressed.
+  const auto pressHeart = [this] {
+    if (!parts_.match->PressHeart()) parts_.personality->PressHeart();
+  };
+  const KeyAction actions[] = {
+      toolbarKey(Qt::Key_1, ToolbarButton::PersonalityAnalyzer),
+      toolbarKey(Qt::Key_2, ToolbarButton::MatchIndicator),
+      toolbarKey(Qt::Key_3, ToolbarButton::CoupleGame),
+      toolbarKey(Qt::Key_4, ToolbarButton::WiseWords),
+      toolbarKey(Qt::Key_5, ToolbarButton::About),
+      {QKeySequence(Qt::CTRL | Qt::Key_B), [this] { parts_.personality->ChooseBoy(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_G), [this] { parts_.personality->ChooseGirl(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_L),
+       [this] {
+         if (parts_.inputs) parts_.inputs->PressClearAll();
+       }},
+      {QKeySequence(Qt::CTRL | Qt::Key_M), [this] { parts_.frame->PressMinimise(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { parts_.frame->PressExit(); }},
+      // Return and the keypad's Enter are one key to a user.
+      {QKeySequence(Qt::CTRL | Qt::Key_Return), pressHeart},
+      {QKeySequence(Qt::CTRL | Qt::Key_Enter), pressHeart},
+  };
+  auto* keys = new KeyboardActions(
+      this, services_, [this] { return RunActive(); }, actions);
+  services_.pressAsClick = [keys](QWidget& control) { return keys->Press(control); };
 }
 
 // Made after the first paint, by the history's read or by the screens, whichever comes first:
@@ -207,7 +240,7 @@ bool TUtama::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::TouchBegin:
     case QEvent::TabletPress:
     case QEvent::ContextMenu:
-      BuildScreens();
+      CreateActions();
       break;
     default:
       break;
@@ -215,25 +248,34 @@ bool TUtama::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// The rows of the home screen (frame, toolbar, saying), or all the others.
-void TUtama::CreateControls(bool homeScreen) {
+// The rows of the screens `wanted` names that are not built yet; returns their places in the table.
+std::vector<std::size_t> TUtama::CreateControls(const std::function<bool(Screen)>& wanted) {
   const std::span<const ControlSpec> table = LayoutTable();
   QHash<QString, QWidget*> created;
+  std::vector<std::size_t> made;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const ControlSpec& row = table[i];
-    if ((row.screen == Screen::Home) != homeScreen) continue;
+    if (controls_[i] != nullptr || !wanted(row.screen)) continue;
     QWidget* parent = row.parent ? created.value(QLatin1String(row.parent)) : this;
     Q_ASSERT(parent);
     controls_[i] = CreateControl(row, parent, pictures_);
     created.insert(QLatin1String(row.name), controls_[i]);
+    made.push_back(i);
   }
+  return made;
 }
 
+// The tab order of the controls built so far; applied again as each screen is built, it ends as
+// the whole order.
 void TUtama::ApplyTabOrder() {
+  const std::span<const ControlSpec> table = LayoutTable();
   QWidget* previous = nullptr;
   for (const char* name : TabOrder()) {
-    auto* widget = findChild<QWidget*>(QLatin1String(name));
-    Q_ASSERT(widget);
+    QWidget* widget = nullptr;
+    for (std::size_t i = 0; i < table.size() && widget == nullptr; ++i) {
+      if (qstrcmp(table[i].name, name) == 0) widget = controls_[i];
+    }
+    if (widget == nullptr) continue;
     if (previous) setTabOrder(previous, widget);
     previous = widget;
   }
@@ -251,10 +293,10 @@ void TUtama::KeepLooksWhileDisabled() {
   setPalette(pal);
 }
 
-void TUtama::HideOutsideHeart() {
+void TUtama::HideOutsideHeart(std::span<const std::size_t> made) {
   const std::span<const ControlSpec> table = LayoutTable();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    if (controls_[i] == nullptr || !(table[i].flags & kOutsideHeart)) continue;
+  for (const std::size_t i : made) {
+    if (!(table[i].flags & kOutsideHeart)) continue;
     if (table[i].kind == ControlKind::PushButton) {
       // The focus target must stay able to take the focus, so it paints nothing instead.
       controls_[i]->setStyleSheet(
@@ -267,33 +309,14 @@ void TUtama::HideOutsideHeart() {
 }
 
 void TUtama::Timer1Timer() {
-  // In this order: the hover time-outs and the title, the match count-up, the report progress.
+  // In this order: the hover time-outs and the title, then the run, if one animates.
   parts_.frame->Tick();
-  if (parts_.match) parts_.match->Tick();
-  if (parts_.personality) parts_.personality->Tick();
+  if (parts_.match->Running()) parts_.match->Tick();
+  if (parts_.personality->Running()) parts_.personality->Tick();
 }
 
-std::optional<MatchCard> TUtama::MatchOnDisplay() const {
-  return parts_.match ? parts_.match->Result() : std::nullopt;
-}
-
-std::optional<ReportCopy> TUtama::ReportOnDisplay() const {
-  return parts_.personality ? parts_.personality->Report() : std::nullopt;
-}
-
-void TUtama::ShowScreen(ScreenMode mode) {
-  BuildScreens();
-  parts_.screenSwitch->Enter(mode);
-}
-
-void TUtama::ClearPersonalityInputs() {
-  BuildScreens();
-  parts_.personality->ClearPersonalityInputs();
-}
-
-void TUtama::ClearMatchInputs() {
-  BuildScreens();
-  parts_.match->ClearMatchInputs();
+bool TUtama::RunActive() const {
+  return parts_.match->Running() || parts_.personality->Running();
 }
 
 void TUtama::ShowMessageBox(const QString& caption, const QString& text) {

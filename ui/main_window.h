@@ -5,13 +5,11 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "control_factory.h"
-#include "main_window_state.h"
-#include "results.h"
+#include "screen_mode.h"
 #include "window_services.h"
 
 class QDialog;
@@ -29,8 +27,8 @@ class HistoryActions;
 class HistoryStore;
 }  // namespace amorine
 
-// The heart-shaped main window, a thin composer: it owns the timer, the state the handlers share,
-// the picture cache and the controls of the layout table, and hands the work to one part per
+// The heart-shaped main window, a thin composer: it owns the timer, the picture cache and the
+// controls of the layout table, and hands the work to one part per
 // concern (frame, screen switch and toolbar, Wise Words, what both input screens share, Match
 // Indicator, Personality Analyzer, About panel), each of which binds the controls it touches.
 class TUtama : public QWidget {
@@ -49,13 +47,9 @@ class TUtama : public QWidget {
 
   // The hidden credits dialog, created after this window; a finished report may reveal it.
   void SetCreditsDialog(QDialog* dialog) { frmEaster_ = dialog; }
-  QDialog* CreditsDialog() const { return frmEaster_; }
 
   // Ends the program; the exit label calls it. Tests replace it to stay alive.
   std::function<void()> Terminate;
-
-  amorine::MainWindowState& State() { return state_; }
-  const amorine::MainWindowState& State() const { return state_; }
 
   // Puts the window in the middle of the screen it is on.
   void CentreOnScreen();
@@ -63,32 +57,9 @@ class TUtama : public QWidget {
   // The timer's handler, one tick; public so that tests can tick by hand.
   void Timer1Timer();
 
-  // The screen on display.
-  amorine::ScreenMode CurrentScreen() const { return state_.ScreenMode; }
   // Whether a run animates (the match count-up or the report progress); the window takes no input
   // meanwhile.
-  bool RunActive() const { return state_.MatchAnimating || state_.ReportAnimating; }
-
-  // The finished result or report on display, as its screen recorded it; none otherwise.
-  std::optional<amorine::MatchCard> MatchOnDisplay() const;
-  std::optional<amorine::ReportCopy> ReportOnDisplay() const;
-
-  void ShowScreen(amorine::ScreenMode mode);
-  // The history of results: recording, Ctrl+H and putting an entry back; null until the screens
-  // are built.
-  amorine::HistoryActions* History() const { return history_; }
-  void ClearPersonalityInputs();
-  void ClearMatchInputs();
-
-  // Builds the controls of every screen but the home screen, and the parts that use them; once.
-  // Only the home screen is built before the first paint; the rest is built by the first input
-  // (the pointer moving over the window, a click, a key, the wheel), before that input is
-  // handled, so the user never acts on a window without them.
-  void BuildScreens();
-  bool ScreensBuilt() const { return parts_.match != nullptr; }
-
-  // The controls of the layout table, row by row; null for a row not built yet.
-  std::span<QWidget* const> Controls() const { return controls_; }
+  bool RunActive() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -101,20 +72,24 @@ class TUtama : public QWidget {
   void WireServices();
   void CreateHomeScreen();
   void CreateTimer();
-  // The steps of building the other screens.
-  void PlaceScreenControls();
-  void CreateScreenParts();
+  // Only the home screen is built before the first paint. The keys, the menus on a result and the
+  // history come with the first input (the pointer moving over the window, a click, a key, the
+  // wheel), before that input is handled; each other screen with its first entry, just before it
+  // is shown.
+  void CreateActions();
+  void CreateKeyboardActions();
+  void BuildScreen(amorine::ScreenMode mode);
+  void PlaceScreenControls(std::span<const std::size_t> made);
 
-  void CreateControls(bool homeScreen);
+  std::vector<std::size_t> CreateControls(const std::function<bool(amorine::Screen)>& wanted);
   void ApplyTabOrder();
-  void HideOutsideHeart();
+  void HideOutsideHeart(std::span<const std::size_t> made);
   void KeepLooksWhileDisabled();
   void RenderPictures();
   void FormCreate();
   void ShowMessageBox(const QString& caption, const QString& text);
   amorine::HistoryStore& HistoryStoreMade();
 
-  amorine::MainWindowState state_;
   amorine::WindowServices services_;
   QTimer* Timer1 = nullptr;
   QDialog* frmEaster_ = nullptr;
@@ -126,7 +101,9 @@ class TUtama : public QWidget {
 
   // The parts go before the controls when the window is destroyed: the focus changes that the
   // destruction causes must not reach their handlers.
-  // The home screen's parts exist from the start, the others once the screens are built.
+  // The home screen's parts exist from the start, and so do the input screens' parts, without
+  // their controls; the parts that share the input screens' controls and the About panel come
+  // with the first screen that needs them.
   struct Parts {
     std::unique_ptr<amorine::WindowFrame> frame;
     std::unique_ptr<amorine::WiseWords> wiseWords;

@@ -15,7 +15,6 @@
 #include "engine_date.h"
 #include "history.h"
 #include "input_screens.h"
-#include "main_window_state.h"
 #include "match.h"
 #include "texts.h"
 #include "western_text.h"
@@ -40,46 +39,49 @@ std::array<Widget*, N> BindAll(const QWidget& window, const std::array<const cha
 
 }  // namespace
 
-MatchIndicator::MatchIndicator(QWidget& window, MainWindowState& state, InputScreens& inputs,
-                               const WindowServices& services)
-    : window_(window),
-      state_(state),
-      inputs_(inputs),
-      services_(services),
-      ui_{AMORINE_BIND(window, QLineEdit, txtNama1a),
-          AMORINE_BIND(window, QLineEdit, txtNama1b),
-          AMORINE_BIND(window, QLineEdit, txtNama2a),
-          AMORINE_BIND(window, QLineEdit, txtNama2b),
-          AMORINE_BIND(window, DatePicker, tglLahir1),
-          AMORINE_BIND(window, DatePicker, tglLahir2),
-          AMORINE_BIND(window, TextLabel, lblNama1),
-          AMORINE_BIND(window, TextLabel, lblNama2),
-          AMORINE_BIND(window, TextLabel, lblBday),
-          AMORINE_BIND(window, PictureBox, imgHeart),
-          AMORINE_BIND(window, PictureBox, imgHeart1),
-          AMORINE_BIND(window, PictureBox, imgHeart2),
-          AMORINE_BIND(window, TextLabel, lblHasil),
-          AMORINE_BIND(window, TextLabel, lblPersen),
-          AMORINE_BIND(window, TextLabel, lblBoy),
-          AMORINE_BIND(window, TextLabel, lblGirl),
-          AMORINE_BIND(window, Panel, shpTampilan),
-          .bars =
-              BindAll<ShapeBox>(window, std::array{"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
+MatchIndicator::MatchIndicator(QWidget& window, const WindowServices& services)
+    : QObject(&window), window_(window), services_(services) {
+  setObjectName(QStringLiteral("matchIndicator"));
+}
+
+void MatchIndicator::Build(InputScreens& inputs) {
+  const QWidget& window = window_;
+  inputs_ = &inputs;
+  ui_ = {
+      AMORINE_BIND(window, QLineEdit, txtNama1a),
+      AMORINE_BIND(window, QLineEdit, txtNama1b),
+      AMORINE_BIND(window, QLineEdit, txtNama2a),
+      AMORINE_BIND(window, QLineEdit, txtNama2b),
+      AMORINE_BIND(window, DatePicker, tglLahir1),
+      AMORINE_BIND(window, DatePicker, tglLahir2),
+      AMORINE_BIND(window, TextLabel, lblNama1),
+      AMORINE_BIND(window, TextLabel, lblNama2),
+      AMORINE_BIND(window, TextLabel, lblBday),
+      AMORINE_BIND(window, PictureBox, imgHeart),
+      AMORINE_BIND(window, TextLabel, lblHasil),
+      AMORINE_BIND(window, TextLabel, lblPersen),
+      AMORINE_BIND(window, TextLabel, lblBoy),
+      AMORINE_BIND(window, TextLabel, lblGirl),
+      AMORINE_BIND(window, Panel, shpTampilan),
+      .bars = BindAll<ShapeBox>(window, std::array{"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
                                                    "Shape6", "Shape7", "Shape8", "Shape9"}),
-          .letters = BindAll<TextLabel>(
-              window,
-              std::array{"lblMusik", "lblPergaulan", "lblKedewasaan", "lblKecerdasan", "lblHobi",
-                         "lblLingkungan", "lblKesabaran", "lblEmosi", "lblKeterbukaan"})} {
+      .letters =
+          BindAll<TextLabel>(window, std::array{"lblMusik", "lblPergaulan", "lblKedewasaan",
+                                                "lblKecerdasan", "lblHobi", "lblLingkungan",
+                                                "lblKesabaran", "lblEmosi", "lblKeterbukaan"})};
   for (QLineEdit* box : {ui_.txtNama1a, ui_.txtNama1b, ui_.txtNama2a, ui_.txtNama2b}) {
     QObject::connect(box, &QLineEdit::textChanged, box, [this] { txtNama1aChange(); });
-    inputs_.WatchWesternText(box);
+    inputs_->WatchWesternText(box);
   }
   for (DatePicker* picker : {ui_.tglLahir1, ui_.tglLahir2}) {
     QObject::connect(picker, &QDateEdit::dateChanged, picker, [this] {
-      if (!inputs_.SettingDates()) txtNama1aChange();
+      if (!inputs_->SettingDates()) txtNama1aChange();
     });
   }
   WatchFocus();
+  inputs_->OnClearAll([this] {
+    if (OnDisplay()) ClearMatchInputs();
+  });
 
   MouseHandlers& heart = ui_.imgHeart->Handlers();
   heart.down = [this](const MouseArgs& args) { imgHeartMouseDown(args); };
@@ -124,7 +126,7 @@ void MatchIndicator::WatchFocus() {
 }
 
 bool MatchIndicator::OnDisplay() const {
-  return ui_.txtNama1a->isVisibleTo(&window_);
+  return Built() && ui_.txtNama1a->isVisibleTo(&window_);
 }
 
 std::optional<MatchCard> MatchIndicator::Result() const {
@@ -147,14 +149,19 @@ void MatchIndicator::ClearMatchInputs() {
   for (QLineEdit* box : {ui_.txtNama1a, ui_.txtNama1b, ui_.txtNama2a, ui_.txtNama2b}) {
     EmptyNameBox(box);
   }
-  inputs_.SetPickerDate(ui_.tglLahir1, kResetDate);
-  inputs_.SetPickerDate(ui_.tglLahir2, kResetDate);
+  inputs_->SetPickerDate(ui_.tglLahir1, kResetDate);
+  inputs_->SetPickerDate(ui_.tglLahir2, kResetDate);
   ui_.txtNama1a->setFocus();
 }
 
 void MatchIndicator::ShowBirthdays(const QDate& date) {
-  inputs_.SetPickerDate(ui_.tglLahir1, date);
-  inputs_.SetPickerDate(ui_.tglLahir2, date);
+  if (!Built()) return;
+  inputs_->SetPickerDate(ui_.tglLahir1, date);
+  inputs_->SetPickerDate(ui_.tglLahir2, date);
+}
+
+bool MatchIndicator::PressHeart() {
+  return Built() && services_.pressAsClick(*ui_.imgHeart);
 }
 
 void MatchIndicator::imgHeartClick() {
@@ -162,7 +169,7 @@ void MatchIndicator::imgHeartClick() {
   const std::string nickName1 = ToWesternBytes(ui_.txtNama1b->text());
   const std::string fullName2 = ToWesternBytes(ui_.txtNama2a->text());
   const std::string nickName2 = ToWesternBytes(ui_.txtNama2b->text());
-  if (!inputs_.NamesLongEnough({&fullName1, &nickName1, &fullName2, &nickName2})) return;
+  if (!inputs_->NamesLongEnough({&fullName1, &nickName1, &fullName2, &nickName2})) return;
 
   state_.MatchResult =
       ComputeMatch(fullName1, nickName1, EngineDate(ui_.tglLahir1->date()), fullName2, nickName2,
@@ -171,7 +178,7 @@ void MatchIndicator::imgHeartClick() {
   state_.MatchAnimating = true;
   result_.reset();
   ui_.shpTampilan->hide();
-  inputs_.StartRun();
+  inputs_->StartRun();
 }
 
 // One count-up value per tick until the counter passes the result; the tick after shows the
@@ -193,8 +200,8 @@ void MatchIndicator::ShowRecorded(const MatchCard& card) {
   ui_.txtNama1b->setText(card.man.nickName);
   ui_.txtNama2a->setText(card.woman.fullName);
   ui_.txtNama2b->setText(card.woman.nickName);
-  inputs_.SetPickerDate(ui_.tglLahir1, card.man.birthDate);
-  inputs_.SetPickerDate(ui_.tglLahir2, card.woman.birthDate);
+  inputs_->SetPickerDate(ui_.tglLahir1, card.man.birthDate);
+  inputs_->SetPickerDate(ui_.tglLahir2, card.woman.birthDate);
   // The recorded text is the one the count-up ended on: tenths of a per cent.
   state_.MatchResult = PercentTenths(card.percent).value_or(0);
   std::copy(card.aspects.begin(), card.aspects.end(), state_.AspectScores.begin());
@@ -203,11 +210,11 @@ void MatchIndicator::ShowRecorded(const MatchCard& card) {
 }
 
 void MatchIndicator::imgHeartMouseDown(const MouseArgs&) {
-  PictureButtonMouseDown(ui_.imgHeart, ui_.imgHeart2);
+  inputs_->ShowHeartPressed(ui_.imgHeart);
 }
 
 void MatchIndicator::imgHeartMouseUp(const MouseArgs&) {
-  PictureButtonMouseUp(ui_.imgHeart, ui_.imgHeart1);
+  inputs_->ShowHeartReleased(ui_.imgHeart);
 }
 
 // Any change of an input hides the result on display.
@@ -221,7 +228,7 @@ void MatchIndicator::txtNama1aChange() {
 
 void MatchIndicator::ShowMatchResult() {
   ui_.lblHasil->setText(QString::fromStdString(MatchResultText(state_.MatchResult)));
-  inputs_.EndRun();
+  inputs_->EndRun();
   for (std::size_t n = 0; n < ui_.bars.size(); ++n) {
     ShapeBox* bar = ui_.bars[n];
     const auto height = static_cast<int>(state_.AspectScores[n] * 4 / 100);

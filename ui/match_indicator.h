@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QDate>
+#include <QObject>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "match.h"
 #include "results.h"
 #include "widgets.h"
 
@@ -17,19 +20,29 @@ namespace amorine {
 
 class FocusWatcher;
 class InputScreens;
-struct MainWindowState;
 struct WindowServices;
 
 // The Match Indicator screen: two people's names and birth dates, the run of the heart button, its
 // count-up and the result display.
-class MatchIndicator {
+class MatchIndicator : public QObject {
+  Q_OBJECT
+
  public:
-  MatchIndicator(QWidget& window, MainWindowState& state, InputScreens& inputs,
-                 const WindowServices& services);
+  // The screen's part, made with the window; its controls come when the screen is first entered.
+  MatchIndicator(QWidget& window, const WindowServices& services);
   ~MatchIndicator();
+
+  // Binds the screen's controls, made from the layout table, and wires their handlers; once.
+  void Build(InputScreens& inputs);
+  bool Built() const { return inputs_ != nullptr; }
 
   // The screen's share of a timer tick: the next count-up value, or the result once it is reached.
   void Tick();
+  // Whether the count-up runs; the window takes no input meanwhile.
+  bool Running() const { return state_.MatchAnimating; }
+
+  // Presses the heart as a left click does, for its key; false unless the screen is on display.
+  bool PressHeart();
 
   void ClearMatchInputs();
   // Both birth dates show `date`, which counts as no input change.
@@ -71,10 +84,18 @@ class MatchIndicator {
   void RecordResult();
 
   QWidget& window_;
-  MainWindowState& state_;
-  InputScreens& inputs_;
+  InputScreens* inputs_ = nullptr;  // set once the screen is built
   const WindowServices& services_;
   std::optional<MatchCard> result_;
+
+  // The run's own variables, as the handlers name them.
+  struct {
+    bool MatchAnimating = false;           // the count-up is running
+    double MatchCounter = 0.0;             // percentage shown during the count-up
+    std::int64_t MatchResult = 0;          // overall score of the last run, per mille
+    amorine::AspectScores AspectScores{};  // the nine aspect scores of the last run, per mille
+  } state_;
+
   struct {
     QLineEdit* txtNama1a;
     QLineEdit* txtNama1b;
@@ -86,8 +107,6 @@ class MatchIndicator {
     TextLabel* lblNama2;
     TextLabel* lblBday;
     PictureBox* imgHeart;
-    PictureBox* imgHeart1;  // the heart's released and pressed looks
-    PictureBox* imgHeart2;
     TextLabel* lblHasil;
     TextLabel* lblPersen;
     TextLabel* lblBoy;
@@ -95,7 +114,7 @@ class MatchIndicator {
     Panel* shpTampilan;
     std::array<ShapeBox*, 9> bars;      // Shape1 .. Shape9
     std::array<TextLabel*, 9> letters;  // lblMusik .. lblKeterbukaan
-  } ui_;
+  } ui_{};
 
   // Colours the captions by the field with the focus. Declared last so that it goes first, before
   // the focus changes that the window's destruction causes.

@@ -13,7 +13,6 @@
 #include "date_picker.h"
 #include "engine_date.h"
 #include "input_screens.h"
-#include "main_window_state.h"
 #include "report.h"
 #include "texts.h"
 #include "western_text.h"
@@ -46,41 +45,44 @@ QString SectionLines(std::initializer_list<const std::vector<std::string>*> sect
 
 }  // namespace
 
-PersonalityAnalyzer::PersonalityAnalyzer(QWidget& window, MainWindowState& state,
-                                         InputScreens& inputs, const WindowServices& services)
-    : window_(window),
-      state_(state),
-      inputs_(inputs),
-      services_(services),
-      ui_{AMORINE_BIND(window, QLineEdit, txtFullName),
-          AMORINE_BIND(window, QLineEdit, txtNickName),
-          AMORINE_BIND(window, DatePicker, dtpBirthday),
-          AMORINE_BIND(window, TextLabel, lblFullName),
-          AMORINE_BIND(window, TextLabel, lblNickName),
-          AMORINE_BIND(window, TextLabel, lblBirthday),
-          AMORINE_BIND(window, Bevel, bvlCowok),
-          AMORINE_BIND(window, Bevel, bvlCewek),
-          AMORINE_BIND(window, PictureBox, imgCowok),
-          AMORINE_BIND(window, PictureBox, imgCewek),
-          AMORINE_BIND(window, PictureBox, imgTunggal),
-          AMORINE_BIND(window, PictureBox, imgHeart1),
-          AMORINE_BIND(window, PictureBox, imgHeart2),
-          AMORINE_BIND(window, ShapeBox, indikatorDasar),
-          AMORINE_BIND(window, ShapeBox, indikator),
-          AMORINE_BIND(window, TextLabel, lblGenerate),
-          AMORINE_BIND(window, TextLabel, lblZodiak),
-          AMORINE_BIND(window, TextLabel, bygPersonal),
-          AMORINE_BIND(window, Panel, blkPersonal),
-          AMORINE_BIND(window, TextLabel, lblKepribadian),
-          AMORINE_BIND(window, TextLabel, lblHariIni),
-          AMORINE_BIND(window, TextPane, txtZod),
-          AMORINE_BIND(window, TextPane, txtHariIni)} {
+PersonalityAnalyzer::PersonalityAnalyzer(QWidget& window, const WindowServices& services)
+    : QObject(&window), window_(window), services_(services) {
+  setObjectName(QStringLiteral("personalityAnalyzer"));
+}
+
+void PersonalityAnalyzer::Build(InputScreens& inputs) {
+  const QWidget& window = window_;
+  inputs_ = &inputs;
+  ui_ = {AMORINE_BIND(window, QLineEdit, txtFullName),
+         AMORINE_BIND(window, QLineEdit, txtNickName),
+         AMORINE_BIND(window, DatePicker, dtpBirthday),
+         AMORINE_BIND(window, TextLabel, lblFullName),
+         AMORINE_BIND(window, TextLabel, lblNickName),
+         AMORINE_BIND(window, TextLabel, lblBirthday),
+         AMORINE_BIND(window, Bevel, bvlCowok),
+         AMORINE_BIND(window, Bevel, bvlCewek),
+         AMORINE_BIND(window, PictureBox, imgCowok),
+         AMORINE_BIND(window, PictureBox, imgCewek),
+         AMORINE_BIND(window, PictureBox, imgTunggal),
+         AMORINE_BIND(window, ShapeBox, indikatorDasar),
+         AMORINE_BIND(window, ShapeBox, indikator),
+         AMORINE_BIND(window, TextLabel, lblGenerate),
+         AMORINE_BIND(window, TextLabel, lblZodiak),
+         AMORINE_BIND(window, TextLabel, bygPersonal),
+         AMORINE_BIND(window, Panel, blkPersonal),
+         AMORINE_BIND(window, TextLabel, lblKepribadian),
+         AMORINE_BIND(window, TextLabel, lblHariIni),
+         AMORINE_BIND(window, TextPane, txtZod),
+         AMORINE_BIND(window, TextPane, txtHariIni)};
   for (QLineEdit* box : {ui_.txtFullName, ui_.txtNickName}) {
     QObject::connect(box, &QLineEdit::textChanged, box, [this] { txtFullNameChange(); });
-    inputs_.WatchWesternText(box);
+    inputs_->WatchWesternText(box);
   }
   QObject::connect(ui_.dtpBirthday, &QDateEdit::dateChanged, ui_.dtpBirthday, [this] {
-    if (!inputs_.SettingDates()) txtFullNameChange();
+    if (!inputs_->SettingDates()) txtFullNameChange();
+  });
+  inputs_->OnClearAll([this] {
+    if (OnDisplay()) ClearPersonalityInputs();
   });
 
   MouseHandlers& heart = ui_.imgTunggal->Handlers();
@@ -93,7 +95,7 @@ PersonalityAnalyzer::PersonalityAnalyzer(QWidget& window, MainWindowState& state
 }
 
 bool PersonalityAnalyzer::OnDisplay() const {
-  return ui_.txtFullName->isVisibleTo(&window_);
+  return Built() && ui_.txtFullName->isVisibleTo(&window_);
 }
 
 std::optional<ReportCopy> PersonalityAnalyzer::Report() const {
@@ -112,18 +114,31 @@ void PersonalityAnalyzer::ClearPersonalityInputs() {
   report_.reset();
   EmptyNameBox(ui_.txtFullName);
   EmptyNameBox(ui_.txtNickName);
-  inputs_.SetPickerDate(ui_.dtpBirthday, kResetDate);
+  inputs_->SetPickerDate(ui_.dtpBirthday, kResetDate);
   ui_.txtFullName->setFocus();
 }
 
 void PersonalityAnalyzer::ShowBirthday(const QDate& date) {
-  inputs_.SetPickerDate(ui_.dtpBirthday, date);
+  if (!Built()) return;
+  inputs_->SetPickerDate(ui_.dtpBirthday, date);
+}
+
+bool PersonalityAnalyzer::PressHeart() {
+  return Built() && services_.pressAsClick(*ui_.imgTunggal);
+}
+
+bool PersonalityAnalyzer::ChooseBoy() {
+  return Built() && services_.pressAsClick(*ui_.imgCowok);
+}
+
+bool PersonalityAnalyzer::ChooseGirl() {
+  return Built() && services_.pressAsClick(*ui_.imgCewek);
 }
 
 void PersonalityAnalyzer::imgTunggalClick() {
   const std::string fullName = ToWesternBytes(ui_.txtFullName->text());
   const std::string nickName = ToWesternBytes(ui_.txtNickName->text());
-  if (!inputs_.NamesLongEnough({&fullName, &nickName})) return;
+  if (!inputs_->NamesLongEnough({&fullName, &nickName})) return;
 
   const bool isBoy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
   // The day the report's outlook is for is the day it records.
@@ -140,15 +155,15 @@ void PersonalityAnalyzer::imgTunggalClick() {
   ui_.indikator->show();
   ui_.indikatorDasar->show();
   ui_.lblGenerate->show();
-  inputs_.StartRun();
+  inputs_->StartRun();
 }
 
 void PersonalityAnalyzer::imgTunggalMouseDown(const MouseArgs&) {
-  PictureButtonMouseDown(ui_.imgTunggal, ui_.imgHeart2);
+  inputs_->ShowHeartPressed(ui_.imgTunggal);
 }
 
 void PersonalityAnalyzer::imgTunggalMouseUp(const MouseArgs&) {
-  PictureButtonMouseUp(ui_.imgTunggal, ui_.imgHeart1);
+  inputs_->ShowHeartReleased(ui_.imgTunggal);
 }
 
 // The selection lives in the two bevels alone: the lowered one frames the chosen picture, which
@@ -214,7 +229,7 @@ void PersonalityAnalyzer::ShowRecorded(const QString& fullName, const QString& n
                                        const QTime& runTime) {
   ui_.txtFullName->setText(fullName);
   ui_.txtNickName->setText(nickName);
-  inputs_.SetPickerDate(ui_.dtpBirthday, birthDate);
+  inputs_->SetPickerDate(ui_.dtpBirthday, birthDate);
   SelectPerson(isBoy);
   runDay_ = runDay;
   BuildPersonalityReport(ToWesternBytes(fullName), ToWesternBytes(nickName), EngineDate(birthDate),
@@ -254,7 +269,7 @@ void PersonalityAnalyzer::ShowReport(bool fresh) {
   RecordReport(boy);
 
   if (!credits) {
-    inputs_.EndRun();
+    inputs_->EndRun();
     ui_.txtFullName->setFocus();
   }
 }

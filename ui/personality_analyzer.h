@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDate>
+#include <QObject>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
+#include "report.h"
 #include "results.h"
 #include "widgets.h"
 
@@ -14,18 +17,31 @@ class QWidget;
 namespace amorine {
 
 class InputScreens;
-struct MainWindowState;
 struct WindowServices;
 
 // The Personality Analyzer screen: one person's names, birth date and the boy/girl selector, the
 // run of its heart button, its progress bar and the report display.
-class PersonalityAnalyzer {
+class PersonalityAnalyzer : public QObject {
+  Q_OBJECT
+
  public:
-  PersonalityAnalyzer(QWidget& window, MainWindowState& state, InputScreens& inputs,
-                      const WindowServices& services);
+  // The screen's part, made with the window; its controls come when the screen is first entered.
+  PersonalityAnalyzer(QWidget& window, const WindowServices& services);
+
+  // Binds the screen's controls, made from the layout table, and wires their handlers; once.
+  void Build(InputScreens& inputs);
+  bool Built() const { return inputs_ != nullptr; }
 
   // The screen's share of a timer tick: the next progress value, or the report once it is full.
   void Tick();
+  // Whether the report's progress runs; the window takes no input meanwhile.
+  bool Running() const { return state_.ReportAnimating; }
+
+  // Press the heart, or the boy's or the girl's picture, as a left click does, for their keys;
+  // false unless the screen is on display.
+  bool PressHeart();
+  bool ChooseBoy();
+  bool ChooseGirl();
 
   void ClearPersonalityInputs();
   // The birth date shows `date`, which counts as no input change.
@@ -60,11 +76,19 @@ class PersonalityAnalyzer {
   void RecordReport(bool boy);
 
   QWidget& window_;
-  MainWindowState& state_;
-  InputScreens& inputs_;
+  InputScreens* inputs_ = nullptr;  // set once the screen is built
   const WindowServices& services_;
   std::optional<ReportCopy> report_;
   QDate runDay_;
+
+  // The run's own variables, as the handlers name them.
+  struct {
+    bool ReportAnimating = false;   // the progress is running
+    double ReportCounter = 0.0;     // progress value; the percentage shown is five times it
+    std::int32_t ReportTarget = 0;  // end of the progress, in tenths of ReportCounter units
+    amorine::ReportSections ReportSections;  // the sections of the last report
+  } state_;
+
   struct {
     QLineEdit* txtFullName;
     QLineEdit* txtNickName;
@@ -77,8 +101,6 @@ class PersonalityAnalyzer {
     PictureBox* imgCowok;
     PictureBox* imgCewek;
     PictureBox* imgTunggal;
-    PictureBox* imgHeart1;  // the heart's released and pressed looks
-    PictureBox* imgHeart2;
     ShapeBox* indikatorDasar;
     ShapeBox* indikator;
     TextLabel* lblGenerate;
@@ -89,7 +111,7 @@ class PersonalityAnalyzer {
     TextLabel* lblHariIni;
     TextPane* txtZod;
     TextPane* txtHariIni;
-  } ui_;
+  } ui_{};
 };
 
 }  // namespace amorine

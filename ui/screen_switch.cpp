@@ -4,10 +4,8 @@
 
 #include <span>
 
-#include "about_panel.h"
 #include "control_binding.h"
 #include "layout_table.h"
-#include "main_window_state.h"
 #include "match_indicator.h"
 #include "personality_analyzer.h"
 #include "window_services.h"
@@ -15,13 +13,15 @@
 
 namespace amorine {
 
-ScreenSwitch::ScreenSwitch(std::span<QWidget* const> controls, MainWindowState& state,
-                           WiseWords& wiseWords, QWidget& window, const WindowServices& services)
+ScreenSwitch::ScreenSwitch(std::span<QWidget* const> controls, WiseWords& wiseWords,
+                           MatchIndicator& match, PersonalityAnalyzer& personality, QWidget& window,
+                           const WindowServices& services)
     : controls_(controls),
       window_(window),
-      state_(state),
       wiseWords_(wiseWords),
-      services_(services) {
+      services_(services),
+      match_(match),
+      personality_(personality) {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const QByteArray name = "imgTombol" + QByteArray::number(static_cast<int>(i + 1));
     buttons_[i] = Bind<PictureBox>(window, name.constData());
@@ -29,9 +29,8 @@ ScreenSwitch::ScreenSwitch(std::span<QWidget* const> controls, MainWindowState& 
     pressed_[i] = Bind<PictureBox>(window, (name + 'b').constData());
   }
   const std::array<std::function<void()>, 5> clicks{
-      [this] { imgTombol1Click(); },         [this] { imgTombol2Click(); },
-      [this] { about_->imgTombol3Click(); }, [this] { wiseWords_.imgTombol4Click(); },
-      [this] { imgTombol5Click(); },
+      [this] { imgTombol1Click(); }, [this] { imgTombol2Click(); }, [this] { imgTombol3Click(); },
+      [this] { imgTombol4Click(); }, [this] { imgTombol5Click(); },
   };
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     MouseHandlers& handlers = buttons_[i]->Handlers();
@@ -42,19 +41,12 @@ ScreenSwitch::ScreenSwitch(std::span<QWidget* const> controls, MainWindowState& 
       PictureButtonMouseDown(button, pressed);
     };
     handlers.up = [button, released](const MouseArgs&) { PictureButtonMouseUp(button, released); };
-    // A click that comes before the other screens are built builds them first.
-    handlers.click = [this, click = clicks[i]] {
-      services_.buildScreens();
-      click();
-    };
+    handlers.click = clicks[i];
   }
 }
 
-void ScreenSwitch::Attach(MatchIndicator& match, PersonalityAnalyzer& personality,
-                          AboutPanel& about) {
-  match_ = &match;
-  personality_ = &personality;
-  about_ = &about;
+bool ScreenSwitch::Press(ToolbarButton button) {
+  return services_.pressAsClick(*buttons_[static_cast<std::size_t>(button) - 1]);
 }
 
 void ScreenSwitch::imgTombol1Click() {
@@ -63,18 +55,30 @@ void ScreenSwitch::imgTombol1Click() {
 void ScreenSwitch::imgTombol2Click() {
   ToggleScreen(ScreenMode::Match);
 }
+void ScreenSwitch::imgTombol3Click() {
+  // The caption is the title of this moment, wherever the marquee has scrolled it.
+  services_.showMessage(window_.windowTitle(),
+                        QStringLiteral("Maaf, fungsi ini belum tersedia di versi 2.5.\r\n"
+                                       "Silakan menunggu versi selanjutnya."));
+}
+void ScreenSwitch::imgTombol4Click() {
+  wiseWords_.ShowAnotherSaying();
+}
 void ScreenSwitch::imgTombol5Click() {
   ToggleScreen(ScreenMode::About);
 }
 
 void ScreenSwitch::Enter(ScreenMode mode) {
-  state_.ScreenMode = mode;
+  services_.buildScreen(mode);
+  onDisplay_ = mode;
   ShowScreen(mode);
 }
 
 void ScreenSwitch::ToggleScreen(ScreenMode mode) {
-  state_.ScreenMode = state_.ScreenMode == mode ? ScreenMode::Home : mode;
-  ShowScreen(state_.ScreenMode);
+  const ScreenMode entered = onDisplay_ == mode ? ScreenMode::Home : mode;
+  services_.buildScreen(entered);
+  onDisplay_ = entered;
+  ShowScreen(entered);
 }
 
 void ScreenSwitch::ShowScreen(ScreenMode mode) {
@@ -90,15 +94,14 @@ void ScreenSwitch::ShowScreen(ScreenMode mode) {
       }
     }
   }
-  if (match_ == nullptr || personality_ == nullptr) return;
-
-  if (mode == ScreenMode::Personality) personality_->ClearPersonalityInputs();
-  if (mode == ScreenMode::Match) match_->ClearMatchInputs();
+  if (mode == ScreenMode::Personality) personality_.ClearPersonalityInputs();
+  if (mode == ScreenMode::Match) match_.ClearMatchInputs();
 
   // After the resets, so that an input screen is entered with today's date, not the reset date.
+  // A screen not built yet has no dates.
   const QDate today = services_.today();
-  personality_->ShowBirthday(today);
-  match_->ShowBirthdays(today);
+  personality_.ShowBirthday(today);
+  match_.ShowBirthdays(today);
   if (mode == ScreenMode::Home || mode == ScreenMode::About) FocusWindow();
 }
 

@@ -114,6 +114,14 @@ void WindowFrame::lblExitMouseUp(const MouseArgs&) {
   ui_.lblExit->move(lblExitRest_);
 }
 
+bool WindowFrame::PressMinimise() {
+  return services_.pressAsClick(*ui_.lblMin);
+}
+
+bool WindowFrame::PressExit() {
+  return services_.pressAsClick(*ui_.lblExit);
+}
+
 void WindowFrame::lblMinClick() {
   window_.showMinimized();
 }

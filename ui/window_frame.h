@@ -18,6 +18,10 @@ class WindowFrame {
   // The frame's share of a timer tick: the hover time-outs, then the title.
   void Tick();
 
+  // Presses the minimise or the exit label as a left click does, for their keys.
+  bool PressMinimise();
+  bool PressExit();
+
  private:
   void imgBelakangMouseDown(const MouseArgs& args);
   void imgBelakangMouseMove(const MouseArgs& args);

@@ -4,6 +4,10 @@
 #include <QString>
 #include <functional>
 
+#include "screen_mode.h"
+
+class QWidget;
+
 namespace amorine {
 
 // What the parts of the window need from the window itself, built once by the window and handed
@@ -15,7 +19,11 @@ struct WindowServices {
   std::function<void(const QString& caption, const QString& text)> showMessage;
   std::function<void()> quit;           // the exit label's click
   std::function<bool()> revealCredits;  // opens the credits dialog; false when there is none
-  std::function<void()> buildScreens;   // builds the screens not built yet
+  // Builds the controls of a screen and its part, the first time the screen is entered.
+  std::function<void(ScreenMode mode)> buildScreen;
+  // Presses a control as a left click does, its pressed look held for a moment, for the keys;
+  // false where a click could not reach it or while a run animates.
+  std::function<bool(QWidget& control)> pressAsClick;
 };
 
 }  // namespace amorine

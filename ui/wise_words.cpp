@@ -28,7 +28,7 @@ std::int32_t WiseWords::RandomWiseIndex() {
   return draw(random_);
 }
 
-void WiseWords::imgTombol4Click() {
+void WiseWords::ShowAnotherSaying() {
   // Each click shows another saying, each of the others with equal chance.
   std::int32_t index = RandomWiseIndex();
   while (index == WiseIndex) index = RandomWiseIndex();

@@ -16,7 +16,8 @@ class WiseWords {
 
   // Seeds the random generator from the clock and shows a saying picked at random.
   void ShowFirstSaying();
-  void imgTombol4Click();
+  // Shows another saying, never the one on display.
+  void ShowAnotherSaying();
 
  private:
   void SeedRandom();

@@ -15,23 +15,37 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "credits_dialog.h"
 #include "main_window.h"
+#include "match_indicator.h"
+#include "personality_analyzer.h"
+#include "results.h"
 #include "screen_mode.h"
 
 namespace amorine::harness {
 
-// Shows the window and waits until the window system has it on screen; with `buildScreens` its
-// other screens are built too, as the user's first input would build them.
-inline void ShowAndWait(TUtama& window, bool buildScreens = true) {
+// Enters every screen through its toolbar button and leaves it again, as a user looking round
+// does; each screen is built at its first entry, so that afterwards every control exists.
+inline void VisitEveryScreen(TUtama& window) {
+  for (const char* button : {"imgTombol1", "imgTombol2", "imgTombol5"}) {
+    QWidget* control = window.findChild<QWidget*>(QLatin1String(button));
+    QTest::mouseClick(control, Qt::LeftButton);
+    QTest::mouseClick(control, Qt::LeftButton);
+  }
+}
+
+// Shows the window and waits until the window system has it on screen; with `visitScreens` every
+// screen is entered and left once, so that all of them are built.
+inline void ShowAndWait(TUtama& window, bool visitScreens = true) {
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) {
     std::fprintf(stderr, "the window never showed\n");
     std::exit(3);
   }
-  if (buildScreens) window.BuildScreens();
+  if (visitScreens) VisitEveryScreen(window);
 }
 
 // The program's two windows as it creates them, message boxes answered silently, the main
@@ -97,13 +111,40 @@ class WindowDriver {
     return widget;
   }
 
+  // A part of the window: a screen, or what the first input makes (the keys, sharing, the
+  // history).
+  template <class Part>
+  Part& PartOf() const {
+    Part* part = window_.findChild<Part*>();
+    if (part == nullptr) {
+      std::fprintf(stderr, "no such part of the window\n");
+      std::abort();
+    }
+    return *part;
+  }
+
   void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
+
+  // The screen on display, as a user sees it: the one whose fields or panel show.
+  ScreenMode ScreenOnDisplay() const {
+    for (const auto& [screen, control] : {std::pair{ScreenMode::Match, "txtNama1a"},
+                                          std::pair{ScreenMode::Personality, "txtFullName"},
+                                          std::pair{ScreenMode::About, "pAbout"}}) {
+      const QWidget* shown = window_.findChild<QWidget*>(QLatin1String(control));
+      if (shown != nullptr && shown->isVisibleTo(&window_)) return screen;
+    }
+    return ScreenMode::Home;
+  }
+
+  // The finished result or report on display, as its screen recorded it; none otherwise.
+  std::optional<MatchCard> MatchResult() const { return PartOf<MatchIndicator>().Result(); }
+  std::optional<ReportCopy> ReportResult() const { return PartOf<PersonalityAnalyzer>().Report(); }
 
   // Enters a screen afresh through the toolbar, as a user does: its inputs are reset and the dates
   // show today on the way in. A screen already on display is left and entered again; the home
   // screen is left for the About panel and back.
   void EnterScreen(ScreenMode screen) {
-    const ScreenMode current = window_.CurrentScreen();
+    const ScreenMode current = ScreenOnDisplay();
     if (current == screen) {
       const ScreenMode away = screen == ScreenMode::Home ? ScreenMode::About : screen;
       Click(ToolbarButton(away));

@@ -6,7 +6,6 @@
 #include "about_text.h"
 #include "credits_dialog.h"
 #include "main_window_fixture.h"
-#include "main_window_state.h"
 #include "widgets.h"
 #include "wise_words.h"
 
@@ -35,7 +34,7 @@ TEST(WiseWordsPart, TheFirstClickNeverRepeatsTheFirstSaying) {
     wiseWords.ShowFirstSaying();
     const QString first = label->text();
     ASSERT_TRUE(AllSayings().contains(first));
-    wiseWords.imgTombol4Click();
+    wiseWords.ShowAnotherSaying();
     ASSERT_NE(label->text(), first) << "start " << start;
   }
 }
@@ -103,7 +102,7 @@ TEST_F(MainWindowTest, CoupleGameNoticeIsCaptionedWithTheTitleOfThatMoment) {
   EXPECT_EQ(messages[0].caption, title);
   EXPECT_EQ(messages[0].text,
             "Maaf, fungsi ini belum tersedia di versi 2.5.\r\nSilakan menunggu versi selanjutnya.");
-  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
+  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Match);
   EXPECT_TRUE(Find("txtNama1a")->isVisible());
 }
 

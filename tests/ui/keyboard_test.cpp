@@ -39,7 +39,7 @@ TEST_F(KeyboardTest, AltDigitsPressTheToolbarButtons) {
     EnterScreen(ScreenMode::Home);
     messages.clear();
     Key(row.key, Qt::AltModifier);
-    EXPECT_EQ(window->CurrentScreen(), row.screenAfter);
+    EXPECT_EQ(driver->ScreenOnDisplay(), row.screenAfter);
     // Pressed for a moment, then released, as under the mouse.
     EXPECT_TRUE(Shows(row.button, row.pressed));
     keys->ReleaseHeld();
@@ -48,7 +48,7 @@ TEST_F(KeyboardTest, AltDigitsPressTheToolbarButtons) {
   // The key of the screen on display goes back home, as its button does.
   Key(Qt::Key_1, Qt::AltModifier);
   Key(Qt::Key_1, Qt::AltModifier);
-  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Home);
+  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Home);
 }
 
 // A screen without fields leaves the keys to the window: the date picker that had the focus on
@@ -71,7 +71,7 @@ TEST_F(KeyboardTest, AScreenWithoutFieldsKeepsNoFocusOnAHiddenDate) {
       Key(key, Qt::AltModifier);
       keys->ReleaseHeld();
     }
-    ASSERT_EQ(window->CurrentScreen(), row.screenAfter);
+    ASSERT_EQ(driver->ScreenOnDisplay(), row.screenAfter);
     EXPECT_EQ(QApplication::focusWidget(), window.get());
 
     clipboard->setText(QStringLiteral("sebelumnya"));
@@ -163,12 +163,12 @@ TEST_F(KeyboardTest, NothingHappensWhileARunAnimates) {
   ASSERT_TRUE(window->RunActive());
   for (const char* name : {"imgTombol1", "imgTombol2", "imgTombol3", "imgTombol4", "imgTombol5",
                            "imgHeart", "lblClear", "lblMin", "lblExit"}) {
-    EXPECT_FALSE(keys->Press(QLatin1String(name))) << name;
+    EXPECT_FALSE(keys->Press(*Find(name))) << name;
   }
   Key(Qt::Key_2, Qt::AltModifier);
   Key(Qt::Key_Q, Qt::ControlModifier);
   Key(Qt::Key_F1);
-  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
+  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Match);
   EXPECT_EQ(terminations, 0);
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(Shows("imgTombol2", "imgTombol2a"));

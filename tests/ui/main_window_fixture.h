@@ -79,8 +79,8 @@ class MainWindowTest : public ::testing::Test {
     driver = std::make_unique<amorine::harness::WindowDriver>(*window);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    // The other screens, as the user's first input builds them.
-    window->BuildScreens();
+    // Every screen, as a user entering each of them once builds them.
+    amorine::harness::VisitEveryScreen(*window);
     Timer()->stop();
   }
 
@@ -109,6 +109,9 @@ class MainWindowTest : public ::testing::Test {
     QTest::mouseClick(Find(name), button);
   }
 
+  // "Clear All" clicked on the input screen on display.
+  void ClearAll() { Click("lblClear"); }
+
   void DoubleClick(const char* name) {
     QWidget* control = Find(name);
     DoubleClickAt(control, control->rect().center());
@@ -130,7 +133,7 @@ class MainWindowTest : public ::testing::Test {
   // Enters a screen afresh by the toolbar, as a user does (the driver says how).
   void EnterScreen(ScreenMode screen) {
     driver->EnterScreen(screen);
-    ASSERT_EQ(window->CurrentScreen(), screen);
+    ASSERT_EQ(driver->ScreenOnDisplay(), screen);
   }
 
   // The helpers shared with the soak: typing as a user types, and ticking a run to its end.
@@ -165,7 +168,7 @@ class MainWindowTest : public ::testing::Test {
       EXPECT_EQ(bar->toolTip(), hint);
       EXPECT_EQ(Find(kLetters[n])->toolTip(), hint);
     }
-    const auto card = window->MatchOnDisplay();
+    const auto card = driver->MatchResult();
     ASSERT_TRUE(card.has_value());
     EXPECT_EQ(card->aspects, aspects);
   }
@@ -173,7 +176,7 @@ class MainWindowTest : public ::testing::Test {
   // A whole run as a user makes it: the screen entered unless it is on display, the names and
   // dates typed, the heart clicked and the run ticked until its result shows.
   void RunMatch(const Person& man = kBudi, const Person& woman = kSari) {
-    if (window->CurrentScreen() != ScreenMode::Match) {
+    if (driver->ScreenOnDisplay() != ScreenMode::Match) {
       ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Match));
     }
     ASSERT_NO_FATAL_FAILURE(EnterMatch(man, woman));
@@ -181,10 +184,10 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(window->RunActive());
     TickRunToEnd();
     ASSERT_TRUE(Find("shpTampilan")->isVisible());
-    ASSERT_TRUE(window->MatchOnDisplay().has_value());
+    ASSERT_TRUE(driver->MatchResult().has_value());
   }
   void RunReport(const Person& person = kBudi) {
-    if (window->CurrentScreen() != ScreenMode::Personality) {
+    if (driver->ScreenOnDisplay() != ScreenMode::Personality) {
       ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Personality));
     }
     ASSERT_NO_FATAL_FAILURE(EnterReport(person));
@@ -192,7 +195,7 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(window->RunActive());
     TickRunToEnd();
     ASSERT_TRUE(Find("blkPersonal")->isVisible());
-    ASSERT_TRUE(window->ReportOnDisplay().has_value());
+    ASSERT_TRUE(driver->ReportResult().has_value());
   }
 
   std::unique_ptr<TUtama> window;

@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, ClickablePicturesAreButtonsAScreenReaderCanPress) {
   QAccessible::queryAccessibleInterface(Find("imgTombol2"))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
+  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Match);
   EXPECT_EQ(Find<amorine::PictureBox>("imgTombol2")->Pixmap().cacheKey(),
             Find<amorine::PictureBox>("imgTombol2a")->Pixmap().cacheKey());
   // Not while the window is busy with a run.
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, ClickablePicturesAreButtonsAScreenReaderCanPress) {
   QAccessible::queryAccessibleInterface(Find("imgTombol2"))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
+  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Match);
   window->setEnabled(true);
 }
 
@@ -230,7 +230,7 @@ TEST_F(MainWindowTest, AtFirstDisplayOnlyFrameToolbarAndSayingShow) {
     if (row.parent || outOfSight.contains(row.name)) continue;
     EXPECT_EQ(Find(row.name)->isVisible(), shown.contains(row.name)) << row.name;
   }
-  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Home);
+  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Home);
 }
 
 TEST_F(MainWindowTest, CentringUsesTheScreensAvailableArea) {

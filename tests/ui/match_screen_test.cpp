@@ -205,14 +205,14 @@ TEST_F(MatchScreenTest, EveryInputChangeHidesTheResult) {
   const char* const boxes[] = {"txtNama1a", "txtNama1b", "txtNama2a", "txtNama2b"};
   for (const char* name : boxes) {
     SCOPED_TRACE(name);
-    window->ClearMatchInputs();
+    ClearAll();
     RunMatch();
     Type(name, "x");
     ExpectResultHidden();
   }
   for (const char* name : {"tglLahir1", "tglLahir2"}) {
     SCOPED_TRACE(name);
-    window->ClearMatchInputs();
+    ClearAll();
     RunMatch();
     auto* picker = Find<QDateEdit>(name);
     picker->setFocus(Qt::TabFocusReason);
@@ -273,7 +273,7 @@ TEST_F(MatchScreenTest, CaptionsFollowTheWindowsOwnFocusAcrossActivation) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   EXPECT_EQ(Find<TextLabel>("lblNama2")->FontColor(), kRed);
 
-  window->ClearMatchInputs();  // focuses the first name box while the window is inactive
+  ClearAll();  // focuses the first name box while the window is inactive
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   EXPECT_EQ(Find<TextLabel>("lblNama1")->FontColor(), kBlue);
@@ -307,7 +307,7 @@ TEST_F(MatchScreenTest, AScreenReaderPressesOnlyWhatAMouseCouldClick) {
   Press("imgHeart");
   ASSERT_TRUE(window->RunActive()) << "a shown heart can be pressed";
   Press("imgTombol1");  // the window is disabled during the run
-  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
+  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Match);
   TickToEnd();
   EXPECT_TRUE(Find("lblBoy")->isVisible());
 }
@@ -321,10 +321,10 @@ TEST_F(MatchScreenTest, ADoubleClickActsOnce) {
             Find<PictureBox>("imgHeart1")->Pixmap().cacheKey());
 
   DoubleClick("imgTombol2");
-  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Home) << "left once, not left and entered again";
+  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Home) << "left once, not left and entered again";
   Click("imgTombol2");
   DoubleClick("imgTombol2");
-  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Home);
+  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Home);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(ScreensTest, ToolbarTogglesFollowTheTransitionTable) {
     SCOPED_TRACE(testing::Message() << row.button << " on " << row.from);
     EnterScreen(row.from);
     Click(row.button);
-    EXPECT_EQ(window->CurrentScreen(), row.to);
+    EXPECT_EQ(driver->ScreenOnDisplay(), row.to);
   }
 }
 
@@ -80,7 +80,7 @@ TEST_F(ScreensTest, EachScreenShowsItsOwnControls) {
 
 TEST_F(ScreensTest, EnteringTheMatchIndicatorEmptiesItsNamesAndShowsToday) {
   Click("imgTombol2");
-  ASSERT_EQ(window->CurrentScreen(), ScreenMode::Match);
+  ASSERT_EQ(driver->ScreenOnDisplay(), ScreenMode::Match);
   EXPECT_EQ(window->focusWidget(), Find("txtNama1a"));
   for (const char* name : {"txtNama1a", "txtNama1b", "txtNama2a", "txtNama2b"}) {
     QTest::keyClicks(Find(name), "Budi");
@@ -101,7 +101,7 @@ TEST_F(ScreensTest, SwitchingBetweenInputScreensLosesWhatWasTyped) {
   Click("imgTombol2");
   QTest::keyClicks(Find("txtNama2b"), "Sari");
   Click("imgTombol1");
-  ASSERT_EQ(window->CurrentScreen(), ScreenMode::Personality);
+  ASSERT_EQ(driver->ScreenOnDisplay(), ScreenMode::Personality);
   EXPECT_EQ(window->focusWidget(), Find("txtFullName"));
   QTest::keyClicks(Find("txtFullName"), "Sari Dewi");
   QTest::keyClicks(Find("txtNickName"), "Sari");
@@ -116,7 +116,7 @@ TEST_F(ScreensTest, SwitchingBetweenInputScreensLosesWhatWasTyped) {
 TEST_F(ScreensTest, ResetsSetTheFixedDateAndFocusTheFirstBox) {
   EnterScreen(ScreenMode::Match);
   QTest::keyClicks(Find("txtNama1a"), "Budi");
-  window->ClearMatchInputs();
+  ClearAll();
   EXPECT_TRUE(Text("txtNama1a").isEmpty());
   EXPECT_EQ(DateOf("tglLahir1"), QDate(1975, 1, 1));
   EXPECT_EQ(DateOf("tglLahir2"), QDate(1975, 1, 1));
@@ -124,7 +124,7 @@ TEST_F(ScreensTest, ResetsSetTheFixedDateAndFocusTheFirstBox) {
 
   EnterScreen(ScreenMode::Personality);
   QTest::keyClicks(Find("txtNickName"), "Ani");
-  window->ClearPersonalityInputs();
+  ClearAll();
   EXPECT_TRUE(Text("txtNickName").isEmpty());
   EXPECT_EQ(DateOf("dtpBirthday"), QDate(1975, 1, 1));
   EXPECT_EQ(window->focusWidget(), Find("txtFullName"));
@@ -146,10 +146,10 @@ TEST_F(ScreensTest, OnlyTheUserChangingADateHidesAResult) {
   auto* result = Find<QLabel>("lblHasil");
   result->setText("73.4");
   Find("lblBoy")->show();
-  window->ClearMatchInputs();
-  window->ShowScreen(amorine::ScreenMode::Match);
+  ClearAll();
+  driver->EnterScreen(ScreenMode::Match);
   Find("lblBoy")->show();
-  window->ClearMatchInputs();
+  ClearAll();
   EXPECT_EQ(result->text(), "73.4");
   EXPECT_TRUE(Find("lblBoy")->isVisible());
 
@@ -165,7 +165,7 @@ TEST_F(ScreensTest, EmptyingANameBoxHidesTheResult) {
   QTest::keyClicks(Find("txtNama1a"), "Budi");
   Find<QLabel>("lblHasil")->setText("73.4");
   for (const char* name : {"shpTampilan", "lblBoy", "lblGirl"}) Find(name)->show();
-  window->ClearMatchInputs();
+  ClearAll();
   EXPECT_EQ(Find<QLabel>("lblHasil")->text(), "0.0");
   for (const char* name : {"shpTampilan", "lblBoy", "lblGirl"}) {
     EXPECT_FALSE(Find(name)->isVisible()) << name;
@@ -189,14 +189,14 @@ TEST_F(ScreensTest, ToolbarButtonsLookPressedWhileHeldWithoutMoving) {
     const QRect place = button->geometry();
     for (const Qt::MouseButton mouse : {Qt::RightButton, Qt::MiddleButton}) {
       SCOPED_TRACE(testing::Message() << name.constData() << ", " << ButtonName(mouse));
-      const ScreenMode screen = window->CurrentScreen();
+      const ScreenMode screen = driver->ScreenOnDisplay();
       QTest::mousePress(button, mouse);
       EXPECT_EQ(button->Pixmap().cacheKey(), pressed);
       EXPECT_EQ(button->geometry(), place);
       QTest::mouseRelease(button, mouse, {}, QPoint(-50, -50));
       EXPECT_EQ(button->Pixmap().cacheKey(), released);
       EXPECT_EQ(button->geometry(), place);
-      EXPECT_EQ(window->CurrentScreen(), screen);  // no click without the left button
+      EXPECT_EQ(driver->ScreenOnDisplay(), screen);  // no click without the left button
     }
   }
   EXPECT_TRUE(messages.empty());
@@ -217,7 +217,7 @@ TEST_F(ScreensTest, AClickRunsWhileTheButtonStillLooksPressed) {
 TEST_F(ScreensTest, ALeftPressReleasedOutsideIsNoClick) {
   QTest::mousePress(Find("imgTombol2"), Qt::LeftButton);
   QTest::mouseRelease(Find("imgTombol2"), Qt::LeftButton, {}, QPoint(-5, 10));
-  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Home);
+  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Home);
 }
 
 // On the platform the program comes from, the second press of a double-click is a double-click:
@@ -236,13 +236,13 @@ TEST_F(ScreensTest, ADoubleClickClicksOnce) {
   const Row rows[] = {
       {"Match Indicator button", ScreenMode::Home, "imgTombol2",
        [&] {
-         EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
+         EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Match);
          looksReleased("imgTombol2", "imgTombol2a");
        }},
       {"Personality Analyzer button", ScreenMode::Home, "imgTombol1",
-       [&] { EXPECT_EQ(window->CurrentScreen(), ScreenMode::Personality); }},
+       [&] { EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Personality); }},
       {"About button", ScreenMode::Home, "imgTombol5",
-       [&] { EXPECT_EQ(window->CurrentScreen(), ScreenMode::About); }},
+       [&] { EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::About); }},
       {"Couple Game button", ScreenMode::Home, "imgTombol3",
        [&] { EXPECT_EQ(messages.size(), 1u); }},
       {"report heart", ScreenMode::Personality, "imgTunggal",

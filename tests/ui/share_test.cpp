@@ -105,7 +105,7 @@ class ShareTest : public ResultTest {
 
 TEST_F(ShareTest, TheCardCarriesTheRunOnDisplay) {
   ASSERT_NO_FATAL_FAILURE(RunMatch());
-  const MatchCard card = *window->MatchOnDisplay();
+  const MatchCard card = *driver->MatchResult();
   EXPECT_EQ(card.man.fullName, "Budi Santoso");
   EXPECT_EQ(card.man.signCaption, "Leo Boy");
   EXPECT_EQ(card.woman.fullName, "Sari Dewi");
@@ -126,7 +126,7 @@ TEST_F(ShareTest, CtrlCCopiesTheCardWithItsTextUnlessANameIsSelected) {
   ASSERT_EQ(QApplication::focusWidget(), Find("txtNama1a"));
   Key(Qt::Key_C, Qt::ControlModifier);
   const QClipboard* clipboard = QGuiApplication::clipboard();
-  EXPECT_EQ(clipboard->text(), amorine::MatchCardText(*window->MatchOnDisplay()));
+  EXPECT_EQ(clipboard->text(), amorine::MatchCardText(*driver->MatchResult()));
   EXPECT_EQ(clipboard->image().size(), (amorine::MatchCardSize() * share->CardScale()).toSize());
   EXPECT_GE(share->CardScale(), 2 * window->devicePixelRatioF());
 
@@ -142,7 +142,7 @@ TEST_F(ShareTest, ReportCopiesAsTextUnlessAPaneHasASelection) {
   ASSERT_NO_FATAL_FAILURE(RunReport());
   Key(Qt::Key_C, Qt::ControlModifier);
   const QString text = QGuiApplication::clipboard()->text();
-  EXPECT_EQ(text, amorine::PersonalityReportText(*window->ReportOnDisplay()));
+  EXPECT_EQ(text, amorine::PersonalityReportText(*driver->ReportResult()));
   const auto* zod = Find<QPlainTextEdit>("txtZod");
   const auto* today = Find<QPlainTextEdit>("txtHariIni");
   EXPECT_TRUE(text.contains(QStringLiteral("Kepribadian :\n") + zod->toPlainText()));
@@ -173,7 +173,7 @@ TEST_F(ShareTest, SavedCardAndReportRoundTrip) {
   EXPECT_EQ(suggested.absolutePath(),
             QDir(pictures).exists() ? QDir(pictures).absolutePath() : QDir::homePath());
   const QImage saved(answer);
-  const QImage drawn = amorine::DrawMatchCard(*window->MatchOnDisplay(), share->CardScale());
+  const QImage drawn = amorine::DrawMatchCard(*driver->MatchResult(), share->CardScale());
   ASSERT_EQ(saved.size(), drawn.size());
   EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
             drawn.convertToFormat(QImage::Format_RGB32));
@@ -189,7 +189,7 @@ TEST_F(ShareTest, SavedCardAndReportRoundTrip) {
   QFile file(answer);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
-  EXPECT_EQ(bytes, amorine::PersonalityReportText(*window->ReportOnDisplay()).toUtf8());
+  EXPECT_EQ(bytes, amorine::PersonalityReportText(*driver->ReportResult()).toUtf8());
   EXPECT_TRUE(bytes.startsWith("Kalandra Amorine 2.5 - Personality Analyzer\nRen\xC3\xA9"));
   EXPECT_EQ(FilesIn(folder.path()), QStringList({"kartu.png", "laporan.txt"}));
 
@@ -527,7 +527,7 @@ TEST_F(ShareTest, SavingOverALinkToAFileReplacesThatFileAndKeepsTheLink) {
   EXPECT_EQ(QFileInfo(answer).symLinkTarget(), file);
   QFile saved(file);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  EXPECT_EQ(saved.readAll(), amorine::PersonalityReportText(*window->ReportOnDisplay()).toUtf8());
+  EXPECT_EQ(saved.readAll(), amorine::PersonalityReportText(*driver->ReportResult()).toUtf8());
 }
 
 TEST_F(ShareTest, NothingIsSharedWithoutAFinishedResult) {
@@ -581,8 +581,7 @@ TEST_F(ShareTest, TheMenuOpensOnAFinishedResultOnly) {
                                      QStringLiteral("Simpan hasil sebagai gambar\u2026"), QString(),
                                      QStringLiteral("Riwayat\u2026")}));
   }
-  EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            amorine::MatchCardText(*window->MatchOnDisplay()));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), amorine::MatchCardText(*driver->MatchResult()));
 
   // A right press while the left button drags the window keeps restarting the drag: the window
   // goes on following the pointer, now from where the right button went down.

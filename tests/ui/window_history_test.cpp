@@ -23,7 +23,7 @@ class WindowHistoryTest : public ResultTest {
  protected:
   void SetUp() override {
     ResultTest::SetUp();
-    history = window->History();
+    history = &driver->PartOf<amorine::HistoryActions>();
     ASSERT_NE(history, nullptr);
     history->Opening = [this](amorine::HistoryWindow& dialog) {
       ++opened;
@@ -121,7 +121,7 @@ TEST_F(WindowHistoryTest, AnEntryComesBackExactlyAsItWasShownWithTheDateOfItsRun
   inDialog = [](amorine::HistoryWindow& dialog) { ShowRow(dialog, 1); };
   OpenHistory();
 
-  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Match);
+  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Match);
   EXPECT_FALSE(window->RunActive());
   EXPECT_TRUE(window->isEnabled());
   EXPECT_EQ(Find<QLineEdit>("txtNama2b")->text(), "Sinta");
@@ -156,11 +156,11 @@ TEST_F(WindowHistoryTest, AReportComesBackAsItReadOnItsDay) {
   inDialog = [](amorine::HistoryWindow& dialog) { ShowRow(dialog, 1); };
   OpenHistory();
 
-  EXPECT_EQ(window->CurrentScreen(), ScreenMode::Personality);
+  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Personality);
   EXPECT_EQ(Find<QPlainTextEdit>("txtZod")->toPlainText(), personality);
   EXPECT_EQ(Find<QPlainTextEdit>("txtHariIni")->toPlainText(), today);
-  ASSERT_TRUE(window->ReportOnDisplay().has_value());
-  EXPECT_EQ(window->ReportOnDisplay()->date, kToday);
+  ASSERT_TRUE(driver->ReportResult().has_value());
+  EXPECT_EQ(driver->ReportResult()->date, kToday);
 }
 
 TEST_F(WindowHistoryTest, TheResultMenuOpensTheHistoryButNotDuringARun) {
