@@ -1,7 +1,8 @@
 ; The Windows installer: Kalandra Amorine for the user who installs it, with no administrator
 ; needed, a Start-menu entry and an uninstaller in the system's list of programs.
 ; scripts/windows defines VERSION, EXE (the portable executable), ICON and OUTFILE.
-Unicode true
+; A 64-bit installer for the 64-bit program; Windows on x86 cannot run either.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
