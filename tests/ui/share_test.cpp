@@ -1,5 +1,9 @@
 // Keeping a result: the card and its text, copying, saving, the menu on a result, and what happens
 // when a file cannot be written.
+#include <QtGlobal>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -9,6 +13,7 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -28,6 +33,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "file_names.h"
 #include "result_card.h"
 #include "result_fixture.h"
 #include "sample_card.h"
@@ -201,6 +207,7 @@ TEST_F(ShareTest, SavedCardAndReportRoundTrip) {
   EXPECT_TRUE(messages.empty());
 }
 
+#ifndef Q_OS_WIN
 // Takes away, for this thread, the administrator's right to write where permissions forbid it,
 // so that a read-only folder is read-only for the test whoever runs it.
 class NoPermissionOverride {
@@ -271,6 +278,8 @@ class NoFileHandleLeft {
   rlimit saved_{};
 };
 
+#endif
+
 // A file whose whole content is `bytes`.
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -278,6 +287,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+#ifndef Q_OS_WIN
 // A character device like /dev/null at `path`, where this process may make one (as root). Otherwise
 // /dev/null itself: a process that may not make devices cannot replace it either.
 QString CharacterDevice(const QString& path) {
@@ -392,6 +402,7 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
   }
   EXPECT_TRUE(share->MatchShown());
 }
+#endif
 
 // Acts on the modal dialog of type `Dialog` as soon as it is up.
 template <class Dialog>
@@ -407,6 +418,8 @@ void WhenUp(const std::function<void(Dialog& dialog)>& act) {
   poll->start(10);
 }
 
+// Names are measured in bytes on Linux, in UTF-16 units on Windows: this one is too long on Linux.
+#ifndef Q_OS_WIN
 TEST_F(ShareTest, AMessageWithALongPathFitsTheScreen) {
   ASSERT_NO_FATAL_FAILURE(RunMatch());
   QTemporaryDir folder;
@@ -438,6 +451,7 @@ TEST_F(ShareTest, AMessageWithALongPathFitsTheScreen) {
   EXPECT_NE(lines[1], answer);
   EXPECT_EQ(lines[2], "Nama berkas itu terlalu panjang.");
 }
+#endif
 
 // A name pasted into the file dialog may bring a line break or another control character along.
 TEST_F(ShareTest, ATypedNameWithAControlCharacterIsRefused) {
@@ -496,6 +510,7 @@ TEST(SaveWhole, AFileThatCannotTakeTheOldOnesPlaceIsExplainedAndLeavesNothingBeh
   EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
+#ifndef Q_OS_WIN
 // Windows refuses these names (core/file_names.h); Linux takes them, and so does the program there.
 TEST_F(ShareTest, NamesOnlyWindowsRefusesAreSavedOnLinux) {
   ASSERT_NO_FATAL_FAILURE(RunMatch());
@@ -529,6 +544,58 @@ TEST_F(ShareTest, SavingOverALinkToAFileReplacesThatFileAndKeepsTheLink) {
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), amorine::PersonalityReportText(*driver->ReportResult()).toUtf8());
 }
+#else
+// Windows keeps these names for devices, or refuses their last character or these characters:
+// each gets one message, and nothing is written.
+TEST_F(ShareTest, NamesWindowsRefusesGetOneMessageAndNothingIsWritten) {
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QStringList names{
+      QStringLiteral("CON"),      QStringLiteral("NUL"),      QStringLiteral("COM1"),
+      QStringLiteral("aux.png"),  QStringLiteral("kartu."),   QStringLiteral("kartu "),
+      QStringLiteral("a<b.png"),  QStringLiteral("a>b.png"),  QStringLiteral("jam 10:30.png"),
+      QStringLiteral("a\"b.png"), QStringLiteral("a|b.png"),  QStringLiteral("apa?.png"),
+      QStringLiteral("a*b.png")};
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    // Typed into the dialog: the folder's path, then the name as it stands.
+    answer = folder.path() + QLatin1Char('/') + name;
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(messages.size(), 1u);
+    const QString problem = amorine::FileNameProblem(name, amorine::FileNameRules::Windows);
+    ASSERT_FALSE(problem.isEmpty());
+    EXPECT_TRUE(messages[0].text.endsWith(problem)) << messages[0].text.toStdString();
+    messages.clear();
+  }
+  EXPECT_TRUE(FilesIn(folder.path()).isEmpty()) << FilesIn(folder.path()).join(' ').toStdString();
+}
+
+// Another program holds the old file open without letting it be replaced, as an image viewer
+// does: one message, and the old file stays whole.
+TEST_F(ShareTest, AFileHeldOpenByAnotherProgramStaysWhole) {
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  answer = folder.filePath(QStringLiteral("kartu.png"));
+  ASSERT_NO_FATAL_FAILURE(WriteFile(answer, "lama"));
+  const HANDLE held =
+      CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(answer).utf16()),
+                  GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                  nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  Key(Qt::Key_S, Qt::ControlModifier);
+  CloseHandle(held);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.endsWith(
+      "Berkas lama tidak dapat diganti; mungkin sedang dibuka oleh program lain."))
+      << messages[0].text.toStdString();
+  QFile old(answer);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "lama");
+  EXPECT_EQ(FilesIn(folder.path()), QStringList{QStringLiteral("kartu.png")});
+}
+#endif
 
 TEST_F(ShareTest, NothingIsSharedWithoutAFinishedResult) {
   QGuiApplication::clipboard()->setText(QStringLiteral("sebelumnya"));
@@ -550,6 +617,7 @@ TEST_F(ShareTest, NothingIsSharedWithoutAFinishedResult) {
   EXPECT_TRUE(questions.empty());
 }
 
+#ifndef Q_OS_WIN
 // Qt's own file dialog keeps its history in the user's settings when it closes.
 TEST_F(ShareTest, ACancelledFileDialogLeavesNoSettingsBehind) {
   QTemporaryDir settings;
@@ -566,6 +634,7 @@ TEST_F(ShareTest, ACancelledFileDialogLeavesNoSettingsBehind) {
   EXPECT_TRUE(FilesIn(settings.path()).isEmpty())
       << FilesIn(settings.path()).join(' ').toStdString();
 }
+#endif
 
 TEST_F(ShareTest, TheMenuOpensOnAFinishedResultOnly) {
   ASSERT_NO_FATAL_FAILURE(RunMatch());

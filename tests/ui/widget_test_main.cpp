@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include "fonts.h"
 #include "qt_texts.h"
@@ -14,7 +19,19 @@ int main(int argc, char* argv[]) {
   // whatever the machine's user keeps.
   QTemporaryDir dataHome;
   qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+#ifdef Q_OS_WIN
+  // Windows has no XDG_DATA_HOME: Qt's test mode moves the user's application data into qttest/,
+  // and an organization name of this run's own keeps test programs side by side apart.
+  QStandardPaths::setTestModeEnabled(true);
+  QCoreApplication::setOrganizationName(QStringLiteral("amorine-test-") +
+                                        QUuid::createUuid().toString(QUuid::Id128));
+#endif
   QApplication app(argc, argv);
+#ifdef Q_OS_WIN
+  const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  const auto removeAppData =
+      qScopeGuard([&] { QDir(QFileInfo(appData).path()).removeRecursively(); });
+#endif
   amorine::InstallFontSubstitutions();
   amorine::InstallQtTexts();
   ::testing::InitGoogleTest(&argc, argv);
