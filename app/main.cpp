@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "console_text.h"
+#include "app/command_line.h"
+#include "app/console_text.h"
+#include "app/platform_plugins.h"
 #include "credits_dialog.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "pictures.h"
-#include "platform_plugins.h"
 #include "qt_texts.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "fonts.h"
 #include "main_window.h"
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 

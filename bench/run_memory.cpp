@@ -16,10 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/measuring.h"
 #include "fonts.h"
 #include "main_window.h"
-#include "measuring.h"
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 

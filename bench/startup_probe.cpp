@@ -14,10 +14,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "bench/measuring.h"
 #include "credits_dialog.h"
 #include "fonts.h"
 #include "main_window.h"
-#include "measuring.h"
 #include "pictures.h"
 #include "qt_texts.h"
 

@@ -18,10 +18,10 @@
 #include <numeric>
 #include <vector>
 
+#include "bench/measuring.h"
 #include "fonts.h"
 #include "main_window.h"
-#include "measuring.h"
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 

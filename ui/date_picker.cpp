@@ -7,8 +7,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "core/typed_date.h"
 #include "qt_colours.h"
-#include "typed_date.h"
 
 namespace {
 

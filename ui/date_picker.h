@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "typed_date.h"
+#include "core/typed_date.h"
 
 enum class DateStyle { Short, Long };
 

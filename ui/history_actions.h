@@ -6,8 +6,8 @@
 #include <QObject>
 #include <functional>
 
-#include "history_file.h"
-#include "results.h"
+#include "core/history_file.h"
+#include "core/results.h"
 #include "screen_mode.h"
 
 class QWidget;

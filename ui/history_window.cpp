@@ -24,12 +24,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/history_file.h"
+#include "core/texts.h"
 #include "fonts.h"
-#include "history_file.h"
 #include "pictures.h"
 #include "qt_colours.h"
 #include "text_pane.h"
-#include "texts.h"
 
 namespace amorine {
 namespace {

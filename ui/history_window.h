@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "history.h"
+#include "core/history.h"
 
 class QButtonGroup;
 class QCheckBox;

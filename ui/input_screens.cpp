@@ -9,8 +9,8 @@
 
 #include "about_text.h"
 #include "control_binding.h"
+#include "core/texts.h"
 #include "date_picker.h"
-#include "texts.h"
 #include "western_text.h"
 #include "window_services.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "texts.h"
+#include "core/texts.h"
 #include "widgets.h"
 #include "window_services.h"
 

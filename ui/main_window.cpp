@@ -11,10 +11,11 @@
 #include <QWindow>
 
 #include "about_panel.h"
+#include "core/history_file.h"
+#include "core/texts.h"
 #include "date_picker.h"
 #include "fonts.h"
 #include "history_actions.h"
-#include "history_file.h"
 #include "input_screens.h"
 #include "keyboard_actions.h"
 #include "layout_table.h"
@@ -22,7 +23,6 @@
 #include "personality_analyzer.h"
 #include "screen_switch.h"
 #include "share_actions.h"
-#include "texts.h"
 #include "widgets.h"
 #include "window_frame.h"
 #include "window_shape.h"

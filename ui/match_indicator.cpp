@@ -10,13 +10,13 @@
 #include <utility>
 
 #include "control_binding.h"
-#include "count_up.h"
+#include "core/count_up.h"
+#include "core/engine_date.h"
+#include "core/history.h"
+#include "core/texts.h"
 #include "date_picker.h"
-#include "engine_date.h"
-#include "history.h"
+#include "engine/match.h"
 #include "input_screens.h"
-#include "match.h"
-#include "texts.h"
 #include "western_text.h"
 #include "window_services.h"
 

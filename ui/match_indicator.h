@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "match.h"
-#include "results.h"
+#include "core/results.h"
+#include "engine/match.h"
 #include "widgets.h"
 
 class DatePicker;

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "control_binding.h"
-#include "count_up.h"
+#include "core/count_up.h"
+#include "core/engine_date.h"
+#include "core/texts.h"
 #include "date_picker.h"
-#include "engine_date.h"
 #include "input_screens.h"
-#include "report.h"
-#include "texts.h"
+#include "report/report.h"
 #include "western_text.h"
 #include "window_services.h"
 

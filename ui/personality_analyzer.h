@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "report.h"
-#include "results.h"
+#include "core/results.h"
+#include "report/report.h"
 #include "widgets.h"
 
 class DatePicker;

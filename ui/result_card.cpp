@@ -7,9 +7,9 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "core/texts.h"
 #include "fonts.h"
 #include "qt_colours.h"
-#include "texts.h"
 #include "window_shape.h"
 
 namespace amorine {

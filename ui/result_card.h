@@ -8,7 +8,7 @@
 #include <QSizeF>
 #include <cstddef>
 
-#include "results.h"
+#include "core/results.h"
 
 namespace amorine {
 

@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "file_names.h"
+#include "core/file_names.h"
 
 namespace amorine {
 namespace {

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "file_names.h"
+#include "core/file_names.h"
 
 namespace amorine {
 namespace {

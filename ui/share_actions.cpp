@@ -19,11 +19,11 @@
 #include <cmath>
 #include <utility>
 
+#include "core/texts.h"
 #include "match_indicator.h"
 #include "personality_analyzer.h"
 #include "save_dialog.h"
 #include "save_file.h"
-#include "texts.h"
 #include "window_services.h"
 
 namespace amorine {

@@ -9,8 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "core/results.h"
 #include "result_card.h"
-#include "results.h"
 #include "save_dialog.h"
 
 class QAction;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "western_codec.h"
+#include "core/western_codec.h"
 
 namespace amorine {
 

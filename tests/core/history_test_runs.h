@@ -16,7 +16,7 @@
 #include <ostream>
 #include <string>
 
-#include "history.h"
+#include "core/history.h"
 
 // XDG_DATA_HOME in a temporary folder for as long as it lives, then as it was.
 class PrivateDataHome {

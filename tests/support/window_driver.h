@@ -18,11 +18,11 @@
 #include <optional>
 #include <utility>
 
+#include "core/results.h"
 #include "credits_dialog.h"
 #include "main_window.h"
 #include "match_indicator.h"
 #include "personality_analyzer.h"
-#include "results.h"
 #include "screen_mode.h"
 
 namespace amorine::harness {

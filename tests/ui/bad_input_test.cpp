@@ -15,12 +15,12 @@
 #include <tuple>
 #include <vector>
 
-#include "count_up.h"
+#include "core/count_up.h"
 #include "credits_dialog.h"
+#include "engine/match.h"
+#include "engine/zodiac.h"
 #include "main_window_fixture.h"
-#include "match.h"
-#include "report.h"
-#include "zodiac.h"
+#include "report/report.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/history_file.h"
 #include "date_picker.h"
-#include "history_file.h"
-#include "history_test_runs.h"
 #include "layout_table.h"
+#include "tests/core/history_test_runs.h"
 
 namespace amorine {
 namespace {

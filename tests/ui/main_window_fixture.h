@@ -15,12 +15,12 @@
 #include <ostream>
 #include <vector>
 
+#include "core/texts.h"
 #include "credits_dialog.h"
+#include "engine/match.h"
 #include "main_window.h"
-#include "match.h"
 #include "mouse_helpers.h"
-#include "texts.h"
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
 
 namespace amorine {
 // Screens by name in test failures.

@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
+#include "engine/match.h"
 #include "main_window_fixture.h"
-#include "match.h"
 #include "widgets.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "credits_dialog.h"
 #include "main_window_fixture.h"
-#include "report.h"
+#include "report/report.h"
 #include "widgets.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "control_factory.h"
-#include "count_up.h"
-#include "engine_date.h"
+#include "core/count_up.h"
+#include "core/engine_date.h"
+#include "engine/match.h"
 #include "input_screens.h"
 #include "layout_table.h"
-#include "match.h"
 #include "match_indicator.h"
 #include "personality_analyzer.h"
 #include "widgets.h"

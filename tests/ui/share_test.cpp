@@ -30,8 +30,8 @@
 
 #include "result_card.h"
 #include "result_fixture.h"
-#include "sample_card.h"
 #include "save_file.h"
+#include "tests/core/sample_card.h"
 
 namespace {
 
