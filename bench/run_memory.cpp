@@ -17,9 +17,9 @@
 #include <cstdlib>
 
 #include "bench/measuring.h"
-#include "fonts.h"
-#include "main_window.h"
 #include "tests/support/window_driver.h"
+#include "ui/widgets/fonts.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

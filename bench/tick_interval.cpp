@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "bench/measuring.h"
-#include "fonts.h"
-#include "main_window.h"
 #include "tests/support/window_driver.h"
+#include "ui/widgets/fonts.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

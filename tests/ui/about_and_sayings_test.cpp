@@ -3,11 +3,11 @@
 #include <QPlainTextEdit>
 #include <QSet>
 
-#include "about_text.h"
-#include "credits_dialog.h"
 #include "main_window_fixture.h"
-#include "widgets.h"
-#include "wise_words.h"
+#include "ui/screens/about_text.h"
+#include "ui/screens/wise_words.h"
+#include "ui/widgets/widgets.h"
+#include "ui/window/credits_dialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "about_text.h"
+#include "ui/screens/about_text.h"
 
 #include <gtest/gtest.h>
 

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "core/count_up.h"
-#include "credits_dialog.h"
 #include "engine/match.h"
 #include "engine/zodiac.h"
 #include "main_window_fixture.h"
 #include "report/report.h"
+#include "ui/window/credits_dialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "credits_dialog.h"
+#include "ui/window/credits_dialog.h"
 
 #include <gtest/gtest.h>
 

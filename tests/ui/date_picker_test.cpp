@@ -1,4 +1,4 @@
-#include "date_picker.h"
+#include "ui/widgets/date_picker.h"
 
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>

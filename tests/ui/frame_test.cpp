@@ -1,7 +1,7 @@
 // The window frame: dragging by the background, the minimise and exit labels, their hover colour,
 // and the title marquee.
 #include "main_window_fixture.h"
-#include "widgets.h"
+#include "ui/widgets/widgets.h"
 
 namespace {
 

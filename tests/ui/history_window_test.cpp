@@ -1,7 +1,7 @@
 // The Riwayat window as a user meets it: listing, sorting, the best match, showing an entry
 // again, removing, keeping on disk, all from the keyboard too and over the accessibility
 // interface.
-#include "history_window.h"
+#include "ui/history/history_window.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "core/history_file.h"
-#include "date_picker.h"
-#include "layout_table.h"
 #include "tests/core/history_test_runs.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/window/layout_table.h"
 
 namespace amorine {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
-#include "widgets.h"
+#include "ui/widgets/widgets.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QClipboard>
 
 #include "result_fixture.h"
-#include "widgets.h"
+#include "ui/widgets/widgets.h"
 
 namespace {
 

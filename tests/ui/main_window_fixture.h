@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "core/texts.h"
-#include "credits_dialog.h"
 #include "engine/match.h"
-#include "main_window.h"
 #include "mouse_helpers.h"
 #include "tests/support/window_driver.h"
+#include "ui/window/credits_dialog.h"
+#include "ui/window/main_window.h"
 
 namespace amorine {
 // Screens by name in test failures.

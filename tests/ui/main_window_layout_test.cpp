@@ -9,10 +9,10 @@
 #include <QSet>
 #include <QToolTip>
 
-#include "layout_table.h"
 #include "main_window_fixture.h"
-#include "widgets.h"
-#include "window_shape.h"
+#include "ui/widgets/widgets.h"
+#include "ui/widgets/window_shape.h"
+#include "ui/window/layout_table.h"
 
 namespace {
 

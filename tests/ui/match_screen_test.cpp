@@ -10,7 +10,7 @@
 
 #include "engine/match.h"
 #include "main_window_fixture.h"
-#include "widgets.h"
+#include "ui/widgets/widgets.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "credits_dialog.h"
 #include "main_window_fixture.h"
 #include "report/report.h"
-#include "widgets.h"
+#include "ui/widgets/widgets.h"
+#include "ui/window/credits_dialog.h"
 
 namespace {
 

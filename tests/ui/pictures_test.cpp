@@ -1,6 +1,6 @@
 // The window's artwork and faces: every picture the layout names is embedded, drawn at its
 // layout size, sharp at 2x, and every face the layout names resolves to its free stand-in.
-#include "pictures.h"
+#include "ui/widgets/pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "fonts.h"
-#include "picture_drawing.h"
-#include "prerendered_pictures.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/picture_drawing.h"
+#include "ui/widgets/prerendered_pictures.h"
 
 namespace amorine {
 namespace {

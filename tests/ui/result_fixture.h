@@ -9,9 +9,9 @@
 #include <QMenu>
 #include <QStringList>
 
-#include "keyboard_actions.h"
 #include "main_window_fixture.h"
-#include "share_actions.h"
+#include "ui/sharing/share_actions.h"
+#include "ui/window/keyboard_actions.h"
 
 class ResultTest : public MainWindowTest {
  protected:

@@ -12,16 +12,16 @@
 #include <memory>
 #include <vector>
 
-#include "control_factory.h"
 #include "core/count_up.h"
 #include "core/engine_date.h"
 #include "engine/match.h"
-#include "input_screens.h"
-#include "layout_table.h"
-#include "match_indicator.h"
-#include "personality_analyzer.h"
-#include "widgets.h"
-#include "window_services.h"
+#include "ui/screens/input_screens.h"
+#include "ui/screens/match_indicator.h"
+#include "ui/screens/personality_analyzer.h"
+#include "ui/screens/window_services.h"
+#include "ui/widgets/widgets.h"
+#include "ui/window/control_factory.h"
+#include "ui/window/layout_table.h"
 
 namespace {
 

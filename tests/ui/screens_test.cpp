@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "main_window_fixture.h"
-#include "widgets.h"
+#include "ui/widgets/widgets.h"
 
 namespace {
 

@@ -28,10 +28,10 @@
 #include <csignal>
 #include <cstring>
 
-#include "result_card.h"
 #include "result_fixture.h"
-#include "save_file.h"
 #include "tests/core/sample_card.h"
+#include "ui/sharing/result_card.h"
+#include "ui/sharing/save_file.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "layout_table.h"
-#include "main_window.h"
+#include "ui/window/layout_table.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "western_text.h"
+#include "ui/widgets/western_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The widget kinds' own looks: the halo around a label's letters, the report pane's scroll bar.
-#include "widgets.h"
+#include "ui/widgets/widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <QTextBlock>
 #include <QWidget>
 
-#include "fonts.h"
 #include "mouse_helpers.h"
+#include "ui/widgets/fonts.h"
 
 namespace amorine {
 namespace {

@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <array>
 
-#include "history_actions.h"
-#include "history_window.h"
 #include "result_fixture.h"
+#include "ui/history/history_actions.h"
+#include "ui/history/history_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "window_shape.h"
+#include "ui/widgets/window_shape.h"
 
 #include <gtest/gtest.h>
 
