@@ -6,7 +6,10 @@
 #include <QTemporaryDir>
 
 #include "ui/widgets/fonts.h"
+// The widgets' own tests link the widgets alone; Qt's texts are the window's.
+#ifndef AMORINE_WIDGETS_ALONE
 #include "ui/window/qt_texts.h"
+#endif
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,7 +19,9 @@ int main(int argc, char* argv[]) {
   qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
   QApplication app(argc, argv);
   amorine::InstallFontSubstitutions();
+#ifndef AMORINE_WIDGETS_ALONE
   amorine::InstallQtTexts();
+#endif
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
