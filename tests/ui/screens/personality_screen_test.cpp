@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "main_window_fixture.h"
 #include "report/report.h"
+#include "tests/ui/support/main_window_fixture.h"
 #include "ui/widgets/widgets.h"
 #include "ui/window/credits_dialog.h"
 

@@ -1,6 +1,6 @@
 // The window frame: dragging by the background, the minimise and exit labels, their hover colour,
 // and the title marquee.
-#include "main_window_fixture.h"
+#include "tests/ui/support/main_window_fixture.h"
 #include "ui/widgets/widgets.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "core/count_up.h"
 #include "engine/match.h"
 #include "engine/zodiac.h"
-#include "main_window_fixture.h"
 #include "report/report.h"
+#include "tests/ui/support/main_window_fixture.h"
 #include "ui/window/credits_dialog.h"
 
 namespace {

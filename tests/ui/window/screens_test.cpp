@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "main_window_fixture.h"
+#include "tests/ui/support/main_window_fixture.h"
 #include "ui/widgets/widgets.h"
 
 namespace {

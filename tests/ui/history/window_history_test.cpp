@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <array>
 
-#include "result_fixture.h"
+#include "tests/ui/support/result_fixture.h"
 #include "ui/history/history_actions.h"
 #include "ui/history/history_window.h"
 

@@ -28,8 +28,8 @@
 #include <csignal>
 #include <cstring>
 
-#include "result_fixture.h"
 #include "tests/core/sample_card.h"
+#include "tests/ui/support/result_fixture.h"
 #include "ui/sharing/result_card.h"
 #include "ui/sharing/save_file.h"
 

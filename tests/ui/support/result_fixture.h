@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QStringList>
 
-#include "main_window_fixture.h"
+#include "tests/ui/support/main_window_fixture.h"
 #include "ui/sharing/share_actions.h"
 #include "ui/window/keyboard_actions.h"
 

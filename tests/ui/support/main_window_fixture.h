@@ -17,8 +17,8 @@
 
 #include "core/texts.h"
 #include "engine/match.h"
-#include "mouse_helpers.h"
 #include "tests/support/window_driver.h"
+#include "tests/ui/support/mouse_clicks.h"
 #include "ui/window/credits_dialog.h"
 #include "ui/window/main_window.h"
 

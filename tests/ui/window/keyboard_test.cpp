@@ -2,7 +2,7 @@
 // nothing where the mouse could not act.
 #include <QClipboard>
 
-#include "result_fixture.h"
+#include "tests/ui/support/result_fixture.h"
 #include "ui/widgets/widgets.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QTextBlock>
 #include <QWidget>
 
-#include "mouse_helpers.h"
+#include "tests/ui/support/mouse_clicks.h"
 #include "ui/widgets/fonts.h"
 
 namespace amorine {

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QSet>
 
-#include "main_window_fixture.h"
+#include "tests/ui/support/main_window_fixture.h"
 #include "ui/screens/about_text.h"
 #include "ui/screens/wise_words.h"
 #include "ui/widgets/widgets.h"

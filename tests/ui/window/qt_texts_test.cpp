@@ -12,7 +12,7 @@
 #include <QTreeView>
 #include <map>
 
-#include "result_fixture.h"
+#include "tests/ui/support/result_fixture.h"
 
 namespace {
 

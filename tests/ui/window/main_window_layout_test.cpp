@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QToolTip>
 
-#include "main_window_fixture.h"
+#include "tests/ui/support/main_window_fixture.h"
 #include "ui/widgets/widgets.h"
 #include "ui/widgets/window_shape.h"
 #include "ui/window/layout_table.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/match.h"
-#include "main_window_fixture.h"
+#include "tests/ui/support/main_window_fixture.h"
 #include "ui/widgets/widgets.h"
 
 namespace {
