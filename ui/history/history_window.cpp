@@ -400,6 +400,21 @@ bool AskInABox(QWidget* parent, const QString& caption, const QString& question)
 
 HistoryWindow::HistoryWindow(HistoryStore& store, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), store_(store) {
+  SetUpLook();
+  QVBoxLayout& column = CreateColumn();
+  CreateOrderChoice(column);
+  CreateList(column);
+  CreateBestMatchLine(column);
+  CreateButtons(column);
+  CreateKeepingBox(column);
+  ConnectActions();
+  ApplyTabOrder();
+  // What another copy of the program kept meanwhile is listed too.
+  store_.Load();
+  Refresh();
+}
+
+void HistoryWindow::SetUpLook() {
   setObjectName(QStringLiteral("frmRiwayat"));
   setWindowTitle(QStringLiteral("Riwayat - Kalandra Amorine 2.5"));
   setFont(LayoutFont(QStringLiteral("Arial"), 12));
@@ -407,14 +422,17 @@ HistoryWindow::HistoryWindow(HistoryStore& store, QWidget* parent)
   setStyleSheet(PaneScrollBarStyle() + QLatin1String(kStyle));
   resize(470, 600);
   setMinimumSize(400, 430);
-  Confirm = [this](const QString& caption, const QString& question) {
-    return AskInABox(this, caption, question);
-  };
+}
 
+// The controls one below the other, under the painted header.
+QVBoxLayout& HistoryWindow::CreateColumn() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, kHeaderHeight + 6, 16, 14);
   layout->setSpacing(9);
+  return *layout;
+}
 
+void HistoryWindow::CreateOrderChoice(QVBoxLayout& layout) {
   auto* orderRow = new QHBoxLayout;
   auto* orderCaption = new QLabel(QStringLiteral("Urutkan:"), this);
   orderCaption->setFont(LayoutFont(QStringLiteral("Times New Roman"), 16, false, true));
@@ -435,8 +453,10 @@ HistoryWindow::HistoryWindow(HistoryStore& store, QWidget* parent)
   orderRow->addWidget(ui_.optTerbaru);
   orderRow->addWidget(ui_.optTertinggi);
   orderRow->addStretch();
-  layout->addLayout(orderRow);
+  layout.addLayout(orderRow);
+}
 
+void HistoryWindow::CreateList(QVBoxLayout& layout) {
   ui_.lstRiwayat = new HistoryList(this);
   ui_.lstRiwayat->setObjectName(QStringLiteral("lstRiwayat"));
   ui_.lstRiwayat->setAccessibleName(QStringLiteral("Riwayat"));
@@ -448,13 +468,17 @@ HistoryWindow::HistoryWindow(HistoryStore& store, QWidget* parent)
   ui_.lstRiwayat->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   ui_.lstRiwayat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ui_.lstRiwayat->setUniformItemSizes(true);
-  layout->addWidget(ui_.lstRiwayat, 1);
+  layout.addWidget(ui_.lstRiwayat, 1);
+}
 
+void HistoryWindow::CreateBestMatchLine(QVBoxLayout& layout) {
   ui_.lblTertinggi = new BestMatchLabel(this);
   ui_.lblTertinggi->setObjectName(QStringLiteral("lblTertinggi"));
   ui_.lblTertinggi->setFont(LayoutFont(QStringLiteral("Times New Roman"), 16, true, true));
-  layout->addWidget(ui_.lblTertinggi);
+  layout.addWidget(ui_.lblTertinggi);
+}
 
+void HistoryWindow::CreateButtons(QVBoxLayout& layout) {
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(8);
   ui_.btnTampilkan = MakeButton("btnTampilkan", QStringLiteral("Tampilkan"),
@@ -468,15 +492,22 @@ HistoryWindow::HistoryWindow(HistoryStore& store, QWidget* parent)
   buttons->addWidget(ui_.btnHapus);
   buttons->addStretch();
   buttons->addWidget(ui_.btnHapusSemua);
-  layout->addLayout(buttons);
+  layout.addLayout(buttons);
+}
 
+void HistoryWindow::CreateKeepingBox(QVBoxLayout& layout) {
   ui_.chkSimpan = new QCheckBox(QStringLiteral("Simpan riwayat di komputer ini"), this);
   ui_.chkSimpan->setObjectName(QStringLiteral("chkSimpan"));
   ui_.chkSimpan->setFont(LayoutFont(QStringLiteral("Arial"), 12, true));
   ui_.chkSimpan->setAccessibleDescription(KeepingDescription(store_.Path()));
   ui_.chkSimpan->setToolTip(ui_.chkSimpan->accessibleDescription());
-  layout->addWidget(ui_.chkSimpan, 0, Qt::AlignLeft);
+  layout.addWidget(ui_.chkSimpan, 0, Qt::AlignLeft);
+}
 
+void HistoryWindow::ConnectActions() {
+  Confirm = [this](const QString& caption, const QString& question) {
+    return AskInABox(this, caption, question);
+  };
   connect(ui_.btnTampilkan, &QPushButton::clicked, this, [this] { btnTampilkanClick(); });
   connect(ui_.btnHapus, &QPushButton::clicked, this, [this] { btnHapusClick(); });
   connect(ui_.btnHapusSemua, &QPushButton::clicked, this, [this] { btnHapusSemuaClick(); });
@@ -505,16 +536,15 @@ HistoryWindow::HistoryWindow(HistoryStore& store, QWidget* parent)
   remove->setShortcutContext(Qt::WidgetShortcut);
   connect(remove, &QAction::triggered, this, [this] { btnHapusClick(); });
   ui_.lstRiwayat->addAction(remove);
+}
 
+void HistoryWindow::ApplyTabOrder() {
   setTabOrder(ui_.optTerbaru, ui_.optTertinggi);
   setTabOrder(ui_.optTertinggi, ui_.lstRiwayat);
   setTabOrder(ui_.lstRiwayat, ui_.btnTampilkan);
   setTabOrder(ui_.btnTampilkan, ui_.btnHapus);
   setTabOrder(ui_.btnHapus, ui_.btnHapusSemua);
   setTabOrder(ui_.btnHapusSemua, ui_.chkSimpan);
-  // What another copy of the program kept meanwhile is listed too.
-  store_.Load();
-  Refresh();
 }
 
 HistoryWindow::~HistoryWindow() = default;

@@ -15,6 +15,7 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace amorine {
 
@@ -52,6 +53,17 @@ class HistoryWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The steps of construction, in order: the controls top to bottom, then what they do.
+  void SetUpLook();
+  QVBoxLayout& CreateColumn();
+  void CreateOrderChoice(QVBoxLayout& layout);
+  void CreateList(QVBoxLayout& layout);
+  void CreateBestMatchLine(QVBoxLayout& layout);
+  void CreateButtons(QVBoxLayout& layout);
+  void CreateKeepingBox(QVBoxLayout& layout);
+  void ConnectActions();
+  void ApplyTabOrder();
+
   void btnTampilkanClick();
   void btnHapusClick();
   void btnHapusSemuaClick();
