@@ -1,4 +1,4 @@
-#include "console_text.h"
+#include "app/console_text.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "console_text.h"
-#include "credits_dialog.h"
-#include "fonts.h"
-#include "main_window.h"
-#include "pictures.h"
-#include "platform_plugins.h"
-#include "qt_texts.h"
+#include "app/command_line.h"
+#include "app/console_text.h"
+#include "app/platform_plugins.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/pictures.h"
+#include "ui/window/credits_dialog.h"
+#include "ui/window/main_window.h"
+#include "ui/window/qt_texts.h"
 
 namespace {
 

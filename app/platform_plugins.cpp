@@ -1,4 +1,4 @@
-#include "platform_plugins.h"
+#include "app/platform_plugins.h"
 
 #include <QDir>
 #include <QJsonArray>

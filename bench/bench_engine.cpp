@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "match.h"
-#include "name_affinity.h"
+#include "engine/match.h"
+#include "engine/name_affinity.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <chrono>
 #include <memory>
 
-#include "fonts.h"
-#include "main_window.h"
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
+#include "ui/widgets/fonts.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

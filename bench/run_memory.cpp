@@ -16,10 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "fonts.h"
-#include "main_window.h"
-#include "measuring.h"
-#include "window_driver.h"
+#include "bench/measuring.h"
+#include "tests/support/window_driver.h"
+#include "ui/widgets/fonts.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

@@ -30,17 +30,17 @@
 #include <string>
 #include <vector>
 
-#include "count_up.h"
-#include "credits_dialog.h"
-#include "fonts.h"
-#include "main_window.h"
-#include "match.h"
-#include "measuring.h"
-#include "report.h"
-#include "western_text.h"
-#include "widgets.h"
-#include "window_driver.h"
-#include "zodiac.h"
+#include "bench/measuring.h"
+#include "core/count_up.h"
+#include "engine/match.h"
+#include "engine/zodiac.h"
+#include "report/report.h"
+#include "tests/support/window_driver.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/western_text.h"
+#include "ui/widgets/widgets.h"
+#include "ui/window/credits_dialog.h"
+#include "ui/window/main_window.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;

@@ -14,12 +14,12 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "credits_dialog.h"
-#include "fonts.h"
-#include "main_window.h"
-#include "measuring.h"
-#include "pictures.h"
-#include "qt_texts.h"
+#include "bench/measuring.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/pictures.h"
+#include "ui/window/credits_dialog.h"
+#include "ui/window/main_window.h"
+#include "ui/window/qt_texts.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include <numeric>
 #include <vector>
 
-#include "fonts.h"
-#include "main_window.h"
-#include "measuring.h"
-#include "window_driver.h"
+#include "bench/measuring.h"
+#include "tests/support/window_driver.h"
+#include "ui/widgets/fonts.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "count_up.h"
+#include "core/count_up.h"
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace amorine {
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace amorine {
 

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <cstdint>
 
-#include "date.h"
+#include "engine/date.h"
 
 namespace amorine {
 

@@ -1,6 +1,6 @@
 // The extended format's arithmetic in integers: exact sums, products and quotients, rounded as an
 // x87 unit rounds them.
-#include "extended.h"
+#include "core/extended.h"
 
 #include <bit>
 #include <cstdint>

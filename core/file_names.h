@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "results.h"
+#include "core/results.h"
 
 namespace amorine {
 

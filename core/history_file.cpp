@@ -1,4 +1,4 @@
-#include "history_file.h"
+#include "core/history_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@
 #include <optional>
 #include <utility>
 
-#include "western_codec.h"
+#include "core/western_codec.h"
 
 namespace amorine {
 namespace {

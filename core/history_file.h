@@ -20,7 +20,7 @@
 #include <functional>
 #include <vector>
 
-#include "history.h"
+#include "core/history.h"
 
 class QLockFile;
 

@@ -1,8 +1,8 @@
-#include "results.h"
+#include "core/results.h"
 
 #include <QStringList>
 
-#include "texts.h"
+#include "core/texts.h"
 
 namespace amorine {
 

@@ -1,9 +1,9 @@
-#include "texts.h"
+#include "core/texts.h"
 
 #include <array>
 #include <cstdint>
 
-#include "zodiac.h"
+#include "engine/zodiac.h"
 
 namespace amorine {
 namespace {

@@ -1,4 +1,4 @@
-#include "typed_date.h"
+#include "core/typed_date.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "western_codec.h"
+#include "core/western_codec.h"
 
 #include <array>
 

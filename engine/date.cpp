@@ -1,4 +1,4 @@
-#include "date.h"
+#include "engine/date.h"
 
 #include <ctime>
 

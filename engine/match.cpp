@@ -1,8 +1,8 @@
-#include "match.h"
+#include "engine/match.h"
 
-#include "name_affinity.h"
-#include "sign_pairs.h"
-#include "zodiac.h"
+#include "engine/name_affinity.h"
+#include "engine/sign_pairs.h"
+#include "engine/zodiac.h"
 
 namespace amorine {
 namespace {

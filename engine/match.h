@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "date.h"
+#include "engine/date.h"
 
 namespace amorine {
 

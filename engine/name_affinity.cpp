@@ -1,4 +1,4 @@
-#include "name_affinity.h"
+#include "engine/name_affinity.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "sign_pairs.h"
+#include "engine/sign_pairs.h"
 
 #include <array>
 

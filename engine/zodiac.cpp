@@ -1,4 +1,4 @@
-#include "zodiac.h"
+#include "engine/zodiac.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "report.h"
+#include "report/report.h"
 
-#include "name_affinity.h"
-#include "sign_profiles.h"
-#include "today_outlook.h"
-#include "zodiac.h"
+#include "engine/name_affinity.h"
+#include "engine/zodiac.h"
+#include "report/sign_profiles.h"
+#include "report/today_outlook.h"
 
 namespace amorine {
 namespace {

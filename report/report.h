@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "date.h"
+#include "engine/date.h"
 
 namespace amorine {
 

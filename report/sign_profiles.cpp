@@ -1,4 +1,4 @@
-#include "sign_profiles.h"
+#include "report/sign_profiles.h"
 
 #include <array>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "today_outlook.h"
+#include "report/today_outlook.h"
 
 #include <span>
 #include <string_view>
 
-#include "match.h"
-#include "sign_pairs.h"
+#include "engine/match.h"
+#include "engine/sign_pairs.h"
 
 namespace amorine {
 namespace {

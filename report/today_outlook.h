@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "date.h"
-#include "report.h"
+#include "engine/date.h"
+#include "report/report.h"
 
 namespace amorine {
 

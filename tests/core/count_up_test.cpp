@@ -1,4 +1,4 @@
-#include "count_up.h"
+#include "core/count_up.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "count_up_captions.h"
+#include "tests/core/count_up_captions.h"
 
 namespace amorine {
 namespace {

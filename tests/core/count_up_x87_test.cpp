@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "count_up.h"
-#include "count_up_captions.h"
+#include "core/count_up.h"
+#include "tests/core/count_up_captions.h"
 
 namespace amorine {
 namespace {

@@ -1,4 +1,4 @@
-#include "history_file.h"
+#include "core/history_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 #include <string>
 #include <thread>
 
-#include "history_test_runs.h"
+#include "tests/core/history_test_runs.h"
 
 namespace amorine {
 namespace {

@@ -1,4 +1,4 @@
-#include "history.h"
+#include "core/history.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "history_test_runs.h"
+#include "tests/core/history_test_runs.h"
 
 namespace amorine {
 namespace {

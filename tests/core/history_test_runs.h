@@ -21,7 +21,7 @@
 #include <ostream>
 #include <string>
 
-#include "history.h"
+#include "core/history.h"
 
 #ifdef Q_OS_WIN
 // Windows has no XDG_DATA_HOME: the data folder is the user's application data, which Qt's test

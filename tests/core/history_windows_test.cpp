@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "history_file.h"
-#include "history_test_runs.h"
+#include "core/history_file.h"
+#include "tests/core/history_test_runs.h"
 
 namespace amorine {
 namespace {

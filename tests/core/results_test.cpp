@@ -1,8 +1,8 @@
-#include "results.h"
+#include "core/results.h"
 
 #include <gtest/gtest.h>
 
-#include "sample_card.h"
+#include "tests/core/sample_card.h"
 
 namespace amorine {
 namespace {

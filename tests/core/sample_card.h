@@ -2,7 +2,7 @@
 
 // One finished match with figures at the edges of each bar, for the card's text and picture.
 
-#include "results.h"
+#include "core/results.h"
 
 namespace amorine {
 

@@ -2,7 +2,7 @@
 // same character for every byte, the same byte for every character that has one, and an error
 // for the same characters. Where Qt has no ICU, the comparisons are skipped and the named rows
 // still hold.
-#include "western_codec.h"
+#include "core/western_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "match.h"
+#include "engine/match.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "match.h"
-#include "name_affinity.h"
-#include "zodiac.h"
+#include "engine/match.h"
+#include "engine/name_affinity.h"
+#include "engine/zodiac.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "report.h"
-#include "zodiac.h"
+#include "engine/zodiac.h"
+#include "report/report.h"
 
 namespace {
 

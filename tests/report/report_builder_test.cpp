@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "date.h"
-#include "report.h"
+#include "engine/date.h"
+#include "report/report.h"
 
 namespace amorine {
 namespace {

@@ -1,4 +1,4 @@
-#include "sign_profiles.h"
+#include "report/sign_profiles.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "report.h"
+#include "report/report.h"
 
 namespace amorine {
 namespace {

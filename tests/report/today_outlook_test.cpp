@@ -1,4 +1,4 @@
-#include "today_outlook.h"
+#include "report/today_outlook.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "name_affinity.h"
-#include "report.h"
+#include "engine/name_affinity.h"
+#include "report/report.h"
 
 namespace amorine {
 namespace {

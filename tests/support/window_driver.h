@@ -18,12 +18,12 @@
 #include <optional>
 #include <utility>
 
-#include "credits_dialog.h"
-#include "main_window.h"
-#include "match_indicator.h"
-#include "personality_analyzer.h"
-#include "results.h"
-#include "screen_mode.h"
+#include "core/results.h"
+#include "ui/screens/match_indicator.h"
+#include "ui/screens/personality_analyzer.h"
+#include "ui/screens/screen_mode.h"
+#include "ui/window/credits_dialog.h"
+#include "ui/window/main_window.h"
 
 namespace amorine::harness {
 

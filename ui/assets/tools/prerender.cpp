@@ -13,7 +13,7 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
-#include "picture_drawing.h"
+#include "ui/widgets/picture_drawing.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
   }
   const QByteArray source =
       "// Made by the build (prerender): every picture's pixels, premultiplied ARGB32.\n"
-      "#include \"prerendered_pictures.h\"\n\n"
+      "#include \"ui/widgets/prerendered_pictures.h\"\n\n"
       "// Read-only data, each picture on a cache line of its own. Windows' object format has no\n"
       "// section stack: the data goes to a read-only section of its own and the code section\n"
       "// comes back after it.\n"

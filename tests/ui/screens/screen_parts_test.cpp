@@ -1,0 +1,154 @@
+// The Match Indicator and the Personality Analyzer alone, both on one plain widget built from their
+// rows of the layout table, without the window: each screen runs its own count-up or progress
+// tick by tick and records what it shows, and "Clear All" clears only the screen on display.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDateEdit>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "core/count_up.h"
+#include "core/engine_date.h"
+#include "engine/match.h"
+#include "ui/screens/input_screens.h"
+#include "ui/screens/match_indicator.h"
+#include "ui/screens/personality_analyzer.h"
+#include "ui/screens/window_services.h"
+#include "ui/widgets/widgets.h"
+#include "ui/window/control_factory.h"
+#include "ui/window/layout_table.h"
+
+namespace {
+
+using amorine::ControlSpec;
+using amorine::ScreenMode;
+
+class ScreenPartsTest : public ::testing::Test {
+ protected:
+  ScreenPartsTest() {
+    services.today = [] { return QDate(2024, 2, 29); };
+    services.showMessage = [this](const QString&, const QString& text) { messages << text; };
+    services.revealCredits = [] { return false; };
+    // The rows of both input screens, each child after its parent, as the window makes them.
+    QHash<QString, QWidget*> made;
+    for (const ControlSpec& row : amorine::LayoutTable()) {
+      if (!amorine::BuiltWith(row.screen, ScreenMode::Match) &&
+          !amorine::BuiltWith(row.screen, ScreenMode::Personality)) {
+        continue;
+      }
+      QWidget* parent = row.parent ? made.value(QLatin1String(row.parent)) : &window;
+      made.insert(QLatin1String(row.name), amorine::CreateControl(row, parent, pictures));
+    }
+    inputs = std::make_unique<amorine::InputScreens>(window, services);
+    match.Build(*inputs);
+    personality.Build(*inputs);
+  }
+
+  template <class T = QWidget>
+  T* Find(const char* name) {
+    T* widget = window.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  void SetText(const char* box, const char* text) {
+    Find<QLineEdit>(box)->setText(QString::fromUtf8(text));
+  }
+  // A left click as the control's handlers take it.
+  void Click(const char* name) {
+    QWidget* control = Find(name);
+    if (auto* picture = qobject_cast<amorine::PictureBox*>(control)) picture->Handlers().click();
+    if (auto* label = qobject_cast<amorine::TextLabel*>(control)) label->Handlers().click();
+  }
+
+  QWidget window;
+  amorine::PictureCache pictures{window, false};
+  amorine::WindowServices services;
+  QStringList messages;
+  std::unique_ptr<amorine::InputScreens> inputs;
+  amorine::PersonalityAnalyzer personality{window, services};
+  amorine::MatchIndicator match{window, services};
+};
+
+TEST_F(ScreenPartsTest, TheMatchIndicatorRunsItsCountUpAndRecordsItsResult) {
+  SetText("txtNama1a", "Budi Santoso");
+  SetText("txtNama1b", "Budi");
+  SetText("txtNama2a", "Sari Dewi");
+  SetText("txtNama2b", "Sari");
+  Find<QDateEdit>("tglLahir1")->setDate(QDate(1980, 8, 17));
+  Find<QDateEdit>("tglLahir2")->setDate(QDate(1982, 3, 5));
+  const QString progress = Find<QLabel>("lblGenerate")->text();
+  std::vector<amorine::MatchCard> finished;
+  match.Finished = [&](const amorine::MatchCard& card) { finished.push_back(card); };
+
+  Click("imgHeart");
+  ASSERT_TRUE(match.Running());
+  EXPECT_FALSE(personality.Running());
+  EXPECT_FALSE(window.isEnabled());
+  EXPECT_FALSE(match.Result().has_value());
+  amorine::AspectScores aspects{};
+  const std::int64_t score =
+      amorine::ComputeMatch("Budi Santoso", "Budi", amorine::EngineDate(QDate(1980, 8, 17)),
+                            "Sari Dewi", "Sari", amorine::EngineDate(QDate(1982, 3, 5)), aspects);
+  int ticks = 0;
+  for (; match.Running() && ticks < 1000; ++ticks) {
+    personality.Tick();  // a screen without a run takes no part in the tick
+    match.Tick();
+  }
+  // One value per 0.47 % up to the result, then the result.
+  EXPECT_NEAR(ticks, static_cast<int>(score / 4.7) + 2, 1);
+  EXPECT_TRUE(window.isEnabled());
+  EXPECT_EQ(Find<QLabel>("lblHasil")->text(),
+            QString::fromStdString(amorine::MatchResultText(score)));
+  EXPECT_EQ(Find<QLabel>("lblGenerate")->text(), progress);
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_EQ(finished[0].aspects, aspects);
+  ASSERT_TRUE(match.Result().has_value());
+  EXPECT_EQ(match.Result()->percent, Find<QLabel>("lblHasil")->text());
+  EXPECT_EQ(match.Result()->date, QDate(2024, 2, 29));
+}
+
+TEST_F(ScreenPartsTest, ThePersonalityAnalyzerRunsItsProgressAndRecordsItsReport) {
+  SetText("txtFullName", "Budi Santoso");
+  SetText("txtNickName", "Budi");
+  Find<QDateEdit>("dtpBirthday")->setDate(QDate(1980, 8, 17));
+  int finished = 0;
+  personality.Finished = [&](const amorine::ReportCopy&) { ++finished; };
+
+  Click("imgTunggal");
+  ASSERT_TRUE(personality.Running());
+  EXPECT_FALSE(match.Running());
+  int ticks = 0;
+  for (; personality.Running() && ticks < 1000; ++ticks) personality.Tick();
+  EXPECT_EQ(ticks, 44);  // 43 progress values, whatever the input, then the report
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(Find<QLabel>("lblGenerate")->text(), "Completed");
+  ASSERT_TRUE(personality.Report().has_value());
+  EXPECT_EQ(personality.Report()->fullName, "Budi Santoso");
+  EXPECT_FALSE(personality.Report()->personality.isEmpty());
+  EXPECT_EQ(personality.Report()->date, QDate(2024, 2, 29));
+}
+
+// Both screens told InputScreens what "Clear All" does; only the one on display clears.
+TEST_F(ScreenPartsTest, ClearAllClearsOnlyTheScreenOnDisplay) {
+  struct Row {
+    const char* shown;   // a field of the screen on display
+    const char* hidden;  // a field of the other one, hidden as the screen switch hides it
+  };
+  for (const Row& row : {Row{"txtNama1a", "txtFullName"}, Row{"txtFullName", "txtNama1a"}}) {
+    SCOPED_TRACE(row.shown);
+    Find(row.shown)->show();
+    Find(row.hidden)->hide();
+    SetText(row.shown, "Budi");
+    SetText(row.hidden, "Sari");
+    Click("lblClear");
+    EXPECT_TRUE(Find<QLineEdit>(row.shown)->text().isEmpty());
+    EXPECT_EQ(Find<QLineEdit>(row.hidden)->text(), "Sari");
+  }
+}
+
+}  // namespace

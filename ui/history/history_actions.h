@@ -1,0 +1,54 @@
+#pragma once
+
+// The history of results in the window: each finished run recorded, Ctrl+H for the Riwayat
+// window, and an entry chosen there put back on its screen.
+
+#include <QObject>
+#include <functional>
+
+#include "core/history_file.h"
+#include "core/results.h"
+#include "ui/screens/screen_mode.h"
+
+class QWidget;
+
+namespace amorine {
+
+class HistoryWindow;
+class MatchIndicator;
+class PersonalityAnalyzer;
+
+// A match or report as the history records it, and back.
+MatchRun ToMatchRun(const MatchCard& card);
+MatchCard ToMatchCard(const MatchRun& run, const QDateTime& when);
+ReportRun ToReportRun(const ReportCopy& report);
+
+class HistoryActions : public QObject {
+  Q_OBJECT
+
+ public:
+  // Records what the screens finish from now on into `store`, which the window reads from disk
+  // after its first paint. `enterScreen` shows a screen as the toolbar does.
+  HistoryActions(QWidget* window, HistoryStore& store, MatchIndicator& match,
+                 PersonalityAnalyzer& personality, std::function<void(ScreenMode)> enterScreen);
+
+  // Opens the Riwayat window over the main window, unless a run or a dialog holds it.
+  void Open();
+
+  // Puts an entry back on its screen.
+  void Show(const HistoryEntry& entry);
+
+  const HistoryStore& Store() const { return store_; }
+
+  // Called with the Riwayat window before it opens; tests answer its questions there.
+  std::function<void(HistoryWindow& dialog)> Opening;
+
+ private:
+  QWidget* window_;
+  MatchIndicator& match_;
+  PersonalityAnalyzer& personality_;
+  std::function<void(ScreenMode)> enterScreen_;
+  HistoryStore& store_;
+};
+
+}  // namespace amorine

@@ -1,0 +1,27 @@
+// The About panel's texts.
+#include "ui/screens/about_panel.h"
+
+#include "ui/screens/about_text.h"
+#include "ui/widgets/control_binding.h"
+#include "ui/widgets/widgets.h"
+
+namespace amorine {
+
+AboutPanel::AboutPanel(QWidget& window)
+    : ui_{AMORINE_BIND(window, TextLabel, lblKalandra), AMORINE_BIND(window, TextLabel, lblPellum),
+          AMORINE_BIND(window, TextPane, txtAbout)} {
+  FillAboutTexts();
+}
+
+void AboutPanel::FillAboutTexts() {
+  const QString maker =
+      QStringLiteral("Kalandra Software Inc. - Tarvenko Software Development Studio");
+  const QString team = QStringLiteral("Pellum Programming Team - email : ") + TeamEmailAddress();
+  ui_.lblKalandra->setToolTip(maker);
+  ui_.lblKalandra->setAccessibleName(maker);
+  ui_.lblPellum->setToolTip(team);
+  ui_.lblPellum->setAccessibleName(team);
+  ui_.txtAbout->setPlainText(AboutLines().join(QLatin1Char('\n')));
+}
+
+}  // namespace amorine

@@ -1,0 +1,293 @@
+// The Personality Analyzer screen: one person's names, birth date and the boy/girl selector, the
+// run of its heart button and the report display.
+#include "ui/screens/personality_analyzer.h"
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QTime>
+#include <initializer_list>
+#include <vector>
+
+#include "core/count_up.h"
+#include "core/engine_date.h"
+#include "core/texts.h"
+#include "report/report.h"
+#include "ui/screens/input_screens.h"
+#include "ui/screens/window_services.h"
+#include "ui/widgets/control_binding.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/widgets/western_text.h"
+
+namespace amorine {
+namespace {
+
+const QColor kBoyText = ToColor(kManText);
+const QColor kGirlText = ToColor(kWomanText);
+const QColor kBoyCaption = ToColor(kManCaption);
+const QColor kGirlCaption = ToColor(kWomanCaption);
+
+const QPoint kSelectedOffset(2, 2);
+
+// The full width of the progress frame indikatorDasar.
+constexpr int kProgressFullWidth = 300;
+
+// The full name and nickname that reveal the credits dialog, compared whole and exactly.
+const QString kCreditsFullName = QStringLiteral("Kalandra Amorine");
+const QString kCreditsNickName = QStringLiteral("Tarvenko");
+
+QString SectionLines(std::initializer_list<const std::vector<std::string>*> sections) {
+  QStringList lines;
+  for (const std::vector<std::string>* section : sections) {
+    for (const std::string& line : *section) lines.append(FromWesternBytes(line));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+PersonalityAnalyzer::PersonalityAnalyzer(QWidget& window, const WindowServices& services)
+    : QObject(&window), window_(window), services_(services) {
+  setObjectName(QStringLiteral("personalityAnalyzer"));
+}
+
+void PersonalityAnalyzer::Build(InputScreens& inputs) {
+  const QWidget& window = window_;
+  inputs_ = &inputs;
+  ui_ = {AMORINE_BIND(window, QLineEdit, txtFullName),
+         AMORINE_BIND(window, QLineEdit, txtNickName),
+         AMORINE_BIND(window, DatePicker, dtpBirthday),
+         AMORINE_BIND(window, TextLabel, lblFullName),
+         AMORINE_BIND(window, TextLabel, lblNickName),
+         AMORINE_BIND(window, TextLabel, lblBirthday),
+         AMORINE_BIND(window, Bevel, bvlCowok),
+         AMORINE_BIND(window, Bevel, bvlCewek),
+         AMORINE_BIND(window, PictureBox, imgCowok),
+         AMORINE_BIND(window, PictureBox, imgCewek),
+         AMORINE_BIND(window, PictureBox, imgTunggal),
+         AMORINE_BIND(window, ShapeBox, indikatorDasar),
+         AMORINE_BIND(window, ShapeBox, indikator),
+         AMORINE_BIND(window, TextLabel, lblGenerate),
+         AMORINE_BIND(window, TextLabel, lblZodiak),
+         AMORINE_BIND(window, TextLabel, bygPersonal),
+         AMORINE_BIND(window, Panel, blkPersonal),
+         AMORINE_BIND(window, TextLabel, lblKepribadian),
+         AMORINE_BIND(window, TextLabel, lblHariIni),
+         AMORINE_BIND(window, TextPane, txtZod),
+         AMORINE_BIND(window, TextPane, txtHariIni)};
+  for (QLineEdit* box : {ui_.txtFullName, ui_.txtNickName}) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [this] { txtFullNameChange(); });
+    inputs_->WatchWesternText(box);
+  }
+  QObject::connect(ui_.dtpBirthday, &QDateEdit::dateChanged, ui_.dtpBirthday, [this] {
+    if (!inputs_->SettingDates()) txtFullNameChange();
+  });
+  inputs_->OnClearAll([this] {
+    if (OnDisplay()) ClearPersonalityInputs();
+  });
+
+  MouseHandlers& heart = ui_.imgTunggal->Handlers();
+  heart.down = [this](const MouseArgs& args) { imgTunggalMouseDown(args); };
+  heart.up = [this](const MouseArgs& args) { imgTunggalMouseUp(args); };
+  heart.click = [this] { imgTunggalClick(); };
+
+  ui_.imgCowok->Handlers().down = [this](const MouseArgs& args) { imgCowokMouseDown(args); };
+  ui_.imgCewek->Handlers().down = [this](const MouseArgs& args) { imgCewekMouseDown(args); };
+}
+
+bool PersonalityAnalyzer::OnDisplay() const {
+  return Built() && ui_.txtFullName->isVisibleTo(&window_);
+}
+
+std::optional<ReportCopy> PersonalityAnalyzer::Report() const {
+  if (!OnDisplay()) return std::nullopt;
+  return report_;
+}
+
+bool PersonalityAnalyzer::InReportArea(const QWidget* widget) const {
+  for (; widget != nullptr && widget != &window_; widget = widget->parentWidget()) {
+    if (widget == ui_.blkPersonal || widget == ui_.lblZodiak) return true;
+  }
+  return false;
+}
+
+void PersonalityAnalyzer::ClearPersonalityInputs() {
+  report_.reset();
+  EmptyNameBox(ui_.txtFullName);
+  EmptyNameBox(ui_.txtNickName);
+  inputs_->SetPickerDate(ui_.dtpBirthday, kResetDate);
+  ui_.txtFullName->setFocus();
+}
+
+void PersonalityAnalyzer::ShowBirthday(const QDate& date) {
+  if (!Built()) return;
+  inputs_->SetPickerDate(ui_.dtpBirthday, date);
+}
+
+bool PersonalityAnalyzer::PressHeart() {
+  return Built() && services_.pressAsClick(*ui_.imgTunggal);
+}
+
+bool PersonalityAnalyzer::ChooseBoy() {
+  return Built() && services_.pressAsClick(*ui_.imgCowok);
+}
+
+bool PersonalityAnalyzer::ChooseGirl() {
+  return Built() && services_.pressAsClick(*ui_.imgCewek);
+}
+
+void PersonalityAnalyzer::imgTunggalClick() {
+  const std::string fullName = ToWesternBytes(ui_.txtFullName->text());
+  const std::string nickName = ToWesternBytes(ui_.txtNickName->text());
+  if (!inputs_->NamesLongEnough({&fullName, &nickName})) return;
+
+  const bool isBoy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
+  // The day the report's outlook is for is the day it records.
+  runDay_ = services_.today();
+  BuildPersonalityReport(fullName, nickName, EngineDate(ui_.dtpBirthday->date()),
+                         state_.ReportSections, isBoy, EngineDate(runDay_));
+  state_.ReportTarget = 200;
+  state_.ReportCounter = 0.0;
+  state_.ReportAnimating = true;
+  report_.reset();
+  ui_.blkPersonal->hide();
+  ui_.bygPersonal->hide();
+  ui_.lblZodiak->hide();
+  ui_.indikator->show();
+  ui_.indikatorDasar->show();
+  ui_.lblGenerate->show();
+  inputs_->StartRun();
+}
+
+void PersonalityAnalyzer::imgTunggalMouseDown(const MouseArgs&) {
+  inputs_->ShowHeartPressed(ui_.imgTunggal);
+}
+
+void PersonalityAnalyzer::imgTunggalMouseUp(const MouseArgs&) {
+  inputs_->ShowHeartReleased(ui_.imgTunggal);
+}
+
+// The selection lives in the two bevels alone: the lowered one frames the chosen picture, which
+// sits 2 pixels lower and further right than the other.
+void PersonalityAnalyzer::imgCowokMouseDown(const MouseArgs&) {
+  SelectPerson(true);
+}
+
+void PersonalityAnalyzer::imgCewekMouseDown(const MouseArgs&) {
+  SelectPerson(false);
+}
+
+void PersonalityAnalyzer::SelectPerson(bool boy) {
+  Bevel* const chosenBevel = boy ? ui_.bvlCowok : ui_.bvlCewek;
+  Bevel* const otherBevel = boy ? ui_.bvlCewek : ui_.bvlCowok;
+  PictureBox* const chosen = boy ? ui_.imgCowok : ui_.imgCewek;
+  PictureBox* const other = boy ? ui_.imgCewek : ui_.imgCowok;
+  if (chosenBevel->Style() != BevelStyle::Raised) return;
+  chosen->move(chosen->pos() + kSelectedOffset);
+  chosenBevel->SetStyle(BevelStyle::Lowered);
+  other->move(other->pos() - kSelectedOffset);
+  otherBevel->SetStyle(BevelStyle::Raised);
+  ApplySelectorColours(boy);
+  txtFullNameChange();
+}
+
+void PersonalityAnalyzer::ApplySelectorColours(bool boy) {
+  for (QLineEdit* box : {ui_.txtFullName, ui_.txtNickName}) {
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, boy ? kBoyText : kGirlText);
+    box->setPalette(pal);
+  }
+  for (TextLabel* caption :
+       {ui_.lblFullName, ui_.lblNickName, ui_.lblBirthday, ui_.lblKepribadian, ui_.lblHariIni}) {
+    caption->SetFontColor(boy ? kBoyCaption : kGirlCaption);
+  }
+}
+
+// Any change of an input hides the report on display.
+void PersonalityAnalyzer::txtFullNameChange() {
+  report_.reset();
+  ui_.blkPersonal->hide();
+  ui_.bygPersonal->hide();
+  ui_.lblZodiak->hide();
+}
+
+// 43 progress values, whatever the input, then the report.
+void PersonalityAnalyzer::Tick() {
+  if (!state_.ReportAnimating) return;
+  if (ReportProgressContinues(state_.ReportTarget, state_.ReportCounter)) {
+    ui_.lblGenerate->setText(QString::fromStdString(ProgressText(state_.ReportCounter)));
+    ui_.indikator->resize(ProgressWidth(state_.ReportCounter), ui_.indikator->height());
+    state_.ReportCounter = AdvanceCounter(state_.ReportCounter);
+    return;
+  }
+  ShowReport(true);
+  state_.ReportAnimating = false;
+  if (Finished && report_) Finished(*report_);
+}
+
+void PersonalityAnalyzer::ShowRecorded(const QString& fullName, const QString& nickName,
+                                       const QDate& birthDate, bool isBoy, const QDate& runDay,
+                                       const QTime& runTime) {
+  ui_.txtFullName->setText(fullName);
+  ui_.txtNickName->setText(nickName);
+  inputs_->SetPickerDate(ui_.dtpBirthday, birthDate);
+  SelectPerson(isBoy);
+  runDay_ = runDay;
+  BuildPersonalityReport(ToWesternBytes(fullName), ToWesternBytes(nickName), EngineDate(birthDate),
+                         state_.ReportSections, isBoy, EngineDate(runDay_));
+  ShowReport(false);
+  if (report_) report_->time = runTime;
+}
+
+void PersonalityAnalyzer::ShowReport(bool fresh) {
+  ui_.lblGenerate->setText(QStringLiteral("Completed"));
+  ui_.indikator->resize(kProgressFullWidth, ui_.indikator->height());
+
+  const bool boy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
+  ui_.lblZodiak->SetFontColor(boy ? kBoyText : kGirlText);
+  ui_.lblZodiak->setText(SignCaption(ui_.dtpBirthday->date(), boy ? "Boy" : "Girl"));
+  ui_.lblZodiak->show();
+
+  ui_.txtZod->clear();
+  // The credits dialog opens beside the report and keeps the window disabled until it closes;
+  // a report shown again from the history does not open it again.
+  const bool credits = fresh && ui_.txtFullName->text() == kCreditsFullName &&
+                       ui_.txtNickName->text() == kCreditsNickName && services_.revealCredits();
+
+  const ReportSections& report = state_.ReportSections;
+  // Filled whole rather than line by line, so each pane opens at its first line.
+  ui_.txtZod->setPlainText(SectionLines({&report.SifatUmum, &report.WarnaFavorit}));
+  ui_.txtHariIni->clear();
+  ui_.txtHariIni->setPlainText(
+      SectionLines({&report.Keberuntungan, &report.Kesehatan, &report.Keuangan, &report.Pergaulan,
+                    &report.LoveStory}));
+
+  ui_.blkPersonal->show();
+  ui_.bygPersonal->show();
+  ui_.indikator->hide();
+  ui_.indikatorDasar->hide();
+  ui_.lblGenerate->hide();
+  RecordReport(boy);
+
+  if (!credits) {
+    inputs_->EndRun();
+    ui_.txtFullName->setFocus();
+  }
+}
+
+void PersonalityAnalyzer::RecordReport(bool boy) {
+  ReportCopy report;
+  report.fullName = ui_.txtFullName->text();
+  report.nickName = ui_.txtNickName->text();
+  report.signCaption = ui_.lblZodiak->text();
+  report.personalityHeader = ui_.lblKepribadian->text();
+  report.personality = ui_.txtZod->toPlainText();
+  report.todayHeader = ui_.lblHariIni->text();
+  report.today = ui_.txtHariIni->toPlainText();
+  report.date = runDay_;
+  report.birthDate = ui_.dtpBirthday->date();
+  report.isBoy = boy;
+  report.time = QTime::currentTime();
+  report_ = report;
+}
+
+}  // namespace amorine

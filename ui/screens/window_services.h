@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+#include "ui/screens/screen_mode.h"
+
+class QWidget;
+
+namespace amorine {
+
+// What the parts of the window need from the window itself, built once by the window and handed
+// to each part, so that no part reaches back into the window. Tests answer these through the
+// window's own seams.
+struct WindowServices {
+  std::function<QDate()> today;  // today's date, for the pickers, the report and the run date
+  // A modal message with a caption and a text.
+  std::function<void(const QString& caption, const QString& text)> showMessage;
+  std::function<void()> quit;           // the exit label's click
+  std::function<bool()> revealCredits;  // opens the credits dialog; false when there is none
+  // Builds the controls of a screen and its part, the first time the screen is entered.
+  std::function<void(ScreenMode mode)> buildScreen;
+  // Presses a control as a left click does, its pressed look held for a moment, for the keys;
+  // false where a click could not reach it or while a run animates.
+  std::function<bool(QWidget& control)> pressAsClick;
+};
+
+}  // namespace amorine

@@ -1,0 +1,211 @@
+#include "ui/sharing/share_actions.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "core/texts.h"
+#include "ui/screens/match_indicator.h"
+#include "ui/screens/personality_analyzer.h"
+#include "ui/screens/window_services.h"
+#include "ui/sharing/save_dialog.h"
+#include "ui/sharing/save_file.h"
+
+namespace amorine {
+namespace {
+
+const QString kCopyCard = QStringLiteral("Salin hasil sebagai gambar");
+const QString kSaveCard = QStringLiteral("Simpan hasil sebagai gambar\u2026");
+const QString kCopyReport = QStringLiteral("Salin laporan");
+const QString kSaveReport = QStringLiteral("Simpan laporan\u2026");
+
+// The menu in the window's pinks rather than the desktop's grey.
+constexpr const char* kMenuStyle = R"(
+QMenu { background: #fdace4; border: 1px solid #7a0f58; padding: 2px; }
+QMenu::item { color: black; padding: 4px 18px 4px 12px; }
+QMenu::item:selected { background: #fe81e8; color: black; }
+)";
+
+// Only a control on display counts: one hidden with the focus may still hold a selection.
+bool HasSelection(QWidget* widget) {
+  if (!widget->isVisible()) return false;
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->hasSelectedText();
+  if (auto* pane = qobject_cast<QPlainTextEdit*>(widget)) return pane->textCursor().hasSelection();
+  if (auto* picker = qobject_cast<QAbstractSpinBox*>(widget)) {
+    const auto* inner = picker->findChild<QLineEdit*>();
+    return inner != nullptr && inner->hasSelectedText();
+  }
+  return false;
+}
+
+}  // namespace
+
+ShareActions::ShareActions(QWidget* window, const WindowServices& services,
+                           const MatchIndicator& match, const PersonalityAnalyzer& personality)
+    : QObject(window),
+      window_(window),
+      services_(services),
+      match_(match),
+      personality_(personality) {
+  setObjectName(QStringLiteral("shareActions"));
+  AskFileName = [this](const SaveQuestion& question) {
+    return AskWithFileDialog(window_, question);
+  };
+  ShowMenu = [](QMenu& menu, const QPoint& globalPos) { return menu.exec(globalPos); };
+
+  for (const auto& [keys, action] : {std::pair{QKeySequence::Copy, &ShareActions::Copy},
+                                     std::pair{QKeySequence::Save, &ShareActions::Save}}) {
+    auto* shortcut = new QShortcut(keys, window_);
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, this, action);
+  }
+  // Seen before the control they go to: Ctrl+C in a box without a selection, right clicks on a
+  // result, and the moment a result appears. Controls may be made after this object, so it
+  // watches the application rather than each control.
+  qApp->installEventFilter(this);
+}
+
+// A result is shared only while the window takes input: not while a run holds it, nor behind
+// the credits dialog.
+bool ShareActions::MatchShown() const {
+  return window_->isEnabled() && match_.Result().has_value();
+}
+
+bool ShareActions::ReportShown() const {
+  return window_->isEnabled() && personality_.Report().has_value();
+}
+
+qreal ShareActions::CardScale() const {
+  return std::ceil(2 * std::max<qreal>(1, window_->devicePixelRatioF()));
+}
+
+void ShareActions::Copy() {
+  if (!window_->isEnabled()) return;
+  if (const auto card = match_.Result()) CopyMatchCard(*card);
+  if (const auto report = personality_.Report()) CopyReport(*report);
+}
+
+void ShareActions::Save() {
+  if (!window_->isEnabled()) return;
+  if (const auto card = match_.Result()) SaveMatchCard(*card);
+  if (const auto report = personality_.Report()) SaveReport(*report);
+}
+
+void ShareActions::CopyMatchCard(const MatchCard& card) {
+  auto* data = new QMimeData;
+  data->setImageData(DrawMatchCard(card, CardScale()));
+  data->setText(MatchCardText(card));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void ShareActions::SaveMatchCard(const MatchCard& card) {
+  // Encoded in memory first: the PNG encoder, when its file fails under it (a full disk), leaks
+  // what it was encoding.
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) ||
+      !DrawMatchCard(card, CardScale()).save(&buffer, "PNG")) {
+    png.clear();
+  }
+  SaveTo(CardSaveQuestion(card),
+         [&png](QIODevice& file) { return !png.isEmpty() && file.write(png) == png.size(); });
+}
+
+void ShareActions::CopyReport(const ReportCopy& report) {
+  QGuiApplication::clipboard()->setText(PersonalityReportText(report));
+}
+
+void ShareActions::SaveReport(const ReportCopy& report) {
+  const QByteArray bytes = PersonalityReportText(report).toUtf8();
+  SaveTo(ReportSaveQuestion(report),
+         [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
+
+void ShareActions::SaveTo(const SaveQuestion& question,
+                          const std::function<bool(QIODevice&)>& write) {
+  const QString path = AskFileName(question);
+  if (path.isEmpty()) return;
+  const QString reason = SaveWhole(path, write);
+  if (reason.isEmpty()) return;
+  services_.showMessage(ProgramName(), QStringLiteral("Berkas ini tidak dapat disimpan:\r\n") +
+                                           PathForMessage(path, window_->screen()) +
+                                           QStringLiteral("\r\n") + reason);
+}
+
+ShareActions::Area ShareActions::AreaOf(const QWidget* widget) const {
+  if (match_.InResultArea(widget)) return Area::Match;
+  if (personality_.InReportArea(widget)) return Area::Report;
+  return Area::None;
+}
+
+bool ShareActions::ShowAreaMenu(Area area, const QPoint& globalPos) {
+  if (!window_->isEnabled()) return false;
+  const std::optional<MatchCard> card = area == Area::Match ? match_.Result() : std::nullopt;
+  const std::optional<ReportCopy> report =
+      area == Area::Report ? personality_.Report() : std::nullopt;
+  if (!card && !report) return false;
+  QMenu menu(window_);
+  menu.setObjectName(QStringLiteral("shareMenu"));
+  menu.setStyleSheet(QLatin1String(kMenuStyle));
+  QAction* copy = menu.addAction(card ? kCopyCard : kCopyReport);
+  QAction* save = menu.addAction(card ? kSaveCard : kSaveReport);
+  QAction* history = nullptr;
+  if (OpenHistory) {
+    menu.addSeparator();
+    history = menu.addAction(QStringLiteral("Riwayat\u2026"));
+  }
+  const QAction* chosen = ShowMenu(menu, globalPos);
+  // What was on display when the menu opened is what the user chose to share.
+  if (chosen == copy) {
+    if (card) CopyMatchCard(*card);
+    if (report) CopyReport(*report);
+  } else if (chosen == save) {
+    if (card) SaveMatchCard(*card);
+    if (report) SaveReport(*report);
+  } else if (chosen != nullptr && chosen == history) {
+    OpenHistory();
+  }
+  return true;
+}
+
+bool ShareActions::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::ShortcutOverride && type != QEvent::ContextMenu) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != window_) return false;
+
+  if (type == QEvent::ShortcutOverride) {
+    // A selection keeps Ctrl+C for itself; without one the key copies the result, if any.
+    // (A read-only pane copies on the key press but does not claim the key here, so it is claimed
+    // for it.)
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->matches(QKeySequence::Copy)) return false;
+    if (HasSelection(widget)) {
+      key->accept();
+      return true;
+    }
+    if (!MatchShown() && !ReportShown()) return false;
+    key->ignore();
+    return true;
+  }
+  const Area area = AreaOf(widget);
+  if (area == Area::None) return false;
+  return ShowAreaMenu(area, static_cast<QContextMenuEvent*>(event)->globalPos());
+}
+
+}  // namespace amorine

@@ -1,0 +1,76 @@
+#pragma once
+
+// Keeping a result: a finished match as a picture (with its text alongside) and a personality
+// report as text, copied with Ctrl+C, saved with Ctrl+S, or from a small menu on the result.
+
+#include <QDate>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+#include "core/results.h"
+#include "ui/sharing/result_card.h"
+#include "ui/sharing/save_dialog.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace amorine {
+
+class MatchIndicator;
+class PersonalityAnalyzer;
+struct WindowServices;
+
+class ShareActions : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the shortcuts and menus to the window; the window owns the result.
+  ShareActions(QWidget* window, const WindowServices& services, const MatchIndicator& match,
+               const PersonalityAnalyzer& personality);
+
+  // Asks where to save; an empty answer means the user cancelled. By default the platform's
+  // file dialog. Tests answer it instead.
+  std::function<QString(const SaveQuestion& question)> AskFileName;
+
+  // Shows the menu at a point of the screen and returns the item chosen, or none. Tests answer
+  // it instead.
+  std::function<QAction*(QMenu& menu, const QPoint& globalPos)> ShowMenu;
+
+  // Opens the history; the menu on a result offers it as "Riwayat…".
+  std::function<void()> OpenHistory;
+
+  // Whether a finished result or report is on display and the window takes input.
+  bool MatchShown() const;
+  bool ReportShown() const;
+
+  // The card's scale: twice the screen's pixel ratio at least, so it stays crisp when shared.
+  qreal CardScale() const;
+
+  // Ctrl+C and Ctrl+S: the result or the report on display; nothing otherwise.
+  void Copy();
+  void Save();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class Area { None, Match, Report };
+
+  Area AreaOf(const QWidget* widget) const;
+  bool ShowAreaMenu(Area area, const QPoint& globalPos);
+  void CopyMatchCard(const MatchCard& card);
+  void SaveMatchCard(const MatchCard& card);
+  void CopyReport(const ReportCopy& report);
+  void SaveReport(const ReportCopy& report);
+  void SaveTo(const SaveQuestion& question, const std::function<bool(QIODevice&)>& write);
+
+  QWidget* window_;
+  const WindowServices& services_;
+  const MatchIndicator& match_;
+  const PersonalityAnalyzer& personality_;
+};
+
+}  // namespace amorine

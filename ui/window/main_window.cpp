@@ -1,0 +1,352 @@
+// The main window: its controls from the layout table, its parts, the timer and start-up.
+#include "ui/window/main_window.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "core/history_file.h"
+#include "core/texts.h"
+#include "ui/history/history_actions.h"
+#include "ui/screens/about_panel.h"
+#include "ui/screens/input_screens.h"
+#include "ui/screens/match_indicator.h"
+#include "ui/screens/personality_analyzer.h"
+#include "ui/screens/wise_words.h"
+#include "ui/sharing/share_actions.h"
+#include "ui/widgets/date_picker.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/widgets.h"
+#include "ui/widgets/window_shape.h"
+#include "ui/window/keyboard_actions.h"
+#include "ui/window/layout_table.h"
+#include "ui/window/screen_switch.h"
+#include "ui/window/window_frame.h"
+
+using namespace amorine;
+
+namespace {
+
+const QString kApplicationTitle = ProgramName() + QStringLiteral(" - by Tarvenko - ");
+
+// Wayland gives a window no shape: there the mask limits input only, so the window is painted
+// translucent and only the heart gets colour.
+bool PaintsOwnShape() {
+  return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+}  // namespace
+
+TUtama::TUtama(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      paintsOwnShape_(PaintsOwnShape()),
+      pictures_(*this, paintsOwnShape_),
+      controls_(LayoutTable().size(), nullptr) {
+  setObjectName(QStringLiteral("Utama"));
+  SetUpLook();
+  WireServices();
+  CreateHomeScreen();
+  CreateTimer();
+  FormCreate();
+  Timer1->start();
+}
+
+void TUtama::SetUpLook() {
+  setFixedSize(512, 460);
+  setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 11));
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, ToColor(kBackgroundPink));
+  setPalette(pal);
+  InstallAccessibleButtons();
+  InstallToolTipLook(font());
+  if (paintsOwnShape_) setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TUtama::WireServices() {
+  ShowMessage = [this](const QString& caption, const QString& text) {
+    ShowMessageBox(caption, text);
+  };
+  Terminate = [] { QCoreApplication::quit(); };
+  // The parts reach the window's seams through these, so tests that replace a seam reach them all.
+  services_.today = [this] { return Today(); };
+  services_.showMessage = [this](const QString& caption, const QString& text) {
+    ShowMessage(caption, text);
+  };
+  services_.quit = [this] {
+    if (Terminate) Terminate();
+  };
+  services_.revealCredits = [this] {
+    if (frmEaster_ == nullptr) return false;
+    setEnabled(false);
+    frmEaster_->show();
+    return true;
+  };
+  services_.buildScreen = [this](ScreenMode mode) { BuildScreen(mode); };
+}
+
+// The frame, the toolbar and the saying: all that is painted before the first paint. The input
+// screens' parts are made without their controls, which come when the screen is first entered.
+void TUtama::CreateHomeScreen() {
+  const std::vector<std::size_t> home =
+      CreateControls([](Screen screen) { return screen == Screen::Home; });
+  if (paintsOwnShape_) HideOutsideHeart(home);
+  parts_.frame = std::make_unique<WindowFrame>(*this, services_);
+  parts_.wiseWords = std::make_unique<WiseWords>(*this);
+  parts_.personality = std::make_unique<PersonalityAnalyzer>(*this, services_);
+  parts_.match = std::make_unique<MatchIndicator>(*this, services_);
+  parts_.screenSwitch = std::make_unique<ScreenSwitch>(controls_, *parts_.wiseWords, *parts_.match,
+                                                       *parts_.personality, *this, services_);
+  KeepLooksWhileDisabled();
+  // The keys, the menus and the history are made by the first input, before it is handled: a
+  // window left alone never pays for them.
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+void TUtama::CreateTimer() {
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(25);
+  Timer1->setTimerType(Qt::PreciseTimer);
+  connect(Timer1, &QTimer::timeout, this, &TUtama::Timer1Timer);
+}
+
+TUtama::~TUtama() {
+  // Leave the screen while the window is still whole: hiding moves the focus, and the focus
+  // handlers use the whole window, which the base destructor no longer is.
+  Timer1->stop();
+  hide();
+  QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void TUtama::FormCreate() {
+  parts_.wiseWords->ShowFirstSaying();
+  // The title is what the task bar and window switcher show for the program; the marquee
+  // scrolls it.
+  setWindowTitle(kApplicationTitle);
+  setMask(BuildWindowRegion());
+}
+
+void TUtama::BuildScreen(ScreenMode mode) {
+  const bool built = mode == ScreenMode::Home ||
+                     (mode == ScreenMode::Match && parts_.match->Built()) ||
+                     (mode == ScreenMode::Personality && parts_.personality->Built()) ||
+                     (mode == ScreenMode::About && parts_.about);
+  if (built) return;
+  const std::vector<std::size_t> made =
+      CreateControls([mode](Screen screen) { return BuiltWith(screen, mode); });
+  PlaceScreenControls(made);
+  const bool inputScreen = mode == ScreenMode::Match || mode == ScreenMode::Personality;
+  if (inputScreen && !parts_.inputs)
+    parts_.inputs = std::make_unique<InputScreens>(*this, services_);
+  if (mode == ScreenMode::Match) parts_.match->Build(*parts_.inputs);
+  if (mode == ScreenMode::Personality) parts_.personality->Build(*parts_.inputs);
+  if (mode == ScreenMode::About) parts_.about = std::make_unique<AboutPanel>(*this);
+}
+
+void TUtama::PlaceScreenControls(std::span<const std::size_t> made) {
+  // The table's order decides the stacking, whichever screen was built first. A control made
+  // after the window was shown stays hidden until it is shown itself; the screen switch shows and
+  // hides the others.
+  const std::span<const ControlSpec> table = LayoutTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (controls_[i] != nullptr && table[i].parent == nullptr) controls_[i]->raise();
+  }
+  for (const std::size_t i : made) {
+    if (!SwitchedByScreen(table[i])) controls_[i]->show();
+    // A two-digit year typed into a date box counts back from the window's today.
+    if (auto* picker = qobject_cast<DatePicker*>(controls_[i])) picker->Today = services_.today;
+  }
+  if (paintsOwnShape_) HideOutsideHeart(made);
+  ApplyTabOrder();
+}
+
+// The keys, the menus on a result and the history, made by the first input.
+void TUtama::CreateActions() {
+  if (history_ != nullptr) return;
+  QCoreApplication::instance()->removeEventFilter(this);
+  CreateKeyboardActions();
+  // Keeping a result as a picture or a report as text, and the history of results.
+  auto* share = new ShareActions(this, services_, *parts_.match, *parts_.personality);
+  history_ = new HistoryActions(this, HistoryStoreMade(), *parts_.match, *parts_.personality,
+                                [this](ScreenMode mode) { parts_.screenSwitch->Enter(mode); });
+  share->OpenHistory = [this] { history_->Open(); };
+}
+
+// Every action from the keyboard goes to the part that owns its button.
+void TUtama::CreateKeyboardActions() {
+  ScreenSwitch& toolbar = *parts_.screenSwitch;
+  const auto toolbarKey = [&toolbar](Qt::Key digit, ToolbarButton button) {
+    return KeyAction{QKeySequence(Qt::ALT | digit), [&toolbar, button] { toolbar.Press(button); }};
+  };
+  // Only the heart of the screen on display is shown, so at most one of them is pressed.
+  const auto pressHeart = [this] {
+    if (!parts_.match->PressHeart()) parts_.personality->PressHeart();
+  };
+  const KeyAction actions[] = {
+      toolbarKey(Qt::Key_1, ToolbarButton::PersonalityAnalyzer),
+      toolbarKey(Qt::Key_2, ToolbarButton::MatchIndicator),
+      toolbarKey(Qt::Key_3, ToolbarButton::CoupleGame),
+      toolbarKey(Qt::Key_4, ToolbarButton::WiseWords),
+      toolbarKey(Qt::Key_5, ToolbarButton::About),
+      {QKeySequence(Qt::CTRL | Qt::Key_B), [this] { parts_.personality->ChooseBoy(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_G), [this] { parts_.personality->ChooseGirl(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_L),
+       [this] {
+         if (parts_.inputs) parts_.inputs->PressClearAll();
+       }},
+      {QKeySequence(Qt::CTRL | Qt::Key_M), [this] { parts_.frame->PressMinimise(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { parts_.frame->PressExit(); }},
+      // Return and the keypad's Enter are one key to a user.
+      {QKeySequence(Qt::CTRL | Qt::Key_Return), pressHeart},
+      {QKeySequence(Qt::CTRL | Qt::Key_Enter), pressHeart},
+  };
+  auto* keys = new KeyboardActions(
+      this, services_, [this] { return RunActive(); }, actions);
+  services_.pressAsClick = [keys](QWidget& control) { return keys->Press(control); };
+}
+
+// Made after the first paint, by the history's read or by the screens, whichever comes first:
+// finding the data folder is no part of start-up.
+HistoryStore& TUtama::HistoryStoreMade() {
+  if (!historyStore_) {
+    historyStore_ = std::make_unique<HistoryStore>();
+    historyStore_->ShowMessage = [this](const QString& text) { ShowMessage(ProgramName(), text); };
+  }
+  return *historyStore_;
+}
+
+void TUtama::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!historyReadPosted_) {
+    historyReadPosted_ = true;
+    QTimer::singleShot(0, this, [this] { HistoryStoreMade().Load(); });
+  }
+}
+
+bool TUtama::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    // The pointer's first motion over the window, ahead of the click it is about to make.
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::ContextMenu:
+      CreateActions();
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// The rows of the screens `wanted` names that are not built yet; returns their places in the table.
+std::vector<std::size_t> TUtama::CreateControls(const std::function<bool(Screen)>& wanted) {
+  const std::span<const ControlSpec> table = LayoutTable();
+  QHash<QString, QWidget*> created;
+  std::vector<std::size_t> made;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const ControlSpec& row = table[i];
+    if (controls_[i] != nullptr || !wanted(row.screen)) continue;
+    QWidget* parent = row.parent ? created.value(QLatin1String(row.parent)) : this;
+    Q_ASSERT(parent);
+    controls_[i] = CreateControl(row, parent, pictures_);
+    created.insert(QLatin1String(row.name), controls_[i]);
+    made.push_back(i);
+  }
+  return made;
+}
+
+// The tab order of the controls built so far; applied again as each screen is built, it ends as
+// the whole order.
+void TUtama::ApplyTabOrder() {
+  const std::span<const ControlSpec> table = LayoutTable();
+  QWidget* previous = nullptr;
+  for (const char* name : TabOrder()) {
+    QWidget* widget = nullptr;
+    for (std::size_t i = 0; i < table.size() && widget == nullptr; ++i) {
+      if (qstrcmp(table[i].name, name) == 0) widget = controls_[i];
+    }
+    if (widget == nullptr) continue;
+    if (previous) setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+void TUtama::KeepLooksWhileDisabled() {
+  // A run holds the window disabled for a few seconds. It keeps its looks meanwhile rather than
+  // greying out the saying, the dates and the progress text.
+  QPalette pal = palette();
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto colorRole = static_cast<QPalette::ColorRole>(role);
+    if (colorRole == QPalette::NoRole) continue;
+    pal.setBrush(QPalette::Disabled, colorRole, pal.brush(QPalette::Active, colorRole));
+  }
+  setPalette(pal);
+}
+
+void TUtama::HideOutsideHeart(std::span<const std::size_t> made) {
+  const std::span<const ControlSpec> table = LayoutTable();
+  for (const std::size_t i : made) {
+    if (!(table[i].flags & kOutsideHeart)) continue;
+    if (table[i].kind == ControlKind::PushButton) {
+      // The focus target must stay able to take the focus, so it paints nothing instead.
+      controls_[i]->setStyleSheet(
+          QStringLiteral("QPushButton { background: transparent; border: none; outline: none; }"));
+    } else {
+      // The picture stores only hold pictures; hidden they still do.
+      controls_[i]->hide();
+    }
+  }
+}
+
+void TUtama::Timer1Timer() {
+  // In this order: the hover time-outs and the title, then the run, if one animates.
+  parts_.frame->Tick();
+  if (parts_.match->Running()) parts_.match->Tick();
+  if (parts_.personality->Running()) parts_.personality->Tick();
+}
+
+bool TUtama::RunActive() const {
+  return parts_.match->Running() || parts_.personality->Running();
+}
+
+void TUtama::ShowMessageBox(const QString& caption, const QString& text) {
+  // A label breaks lines at "\n" only; a carriage return before it would show as a stray mark.
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox box(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok, this);
+  // Messages quote names and paths as typed, never markup.
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void TUtama::RenderPictures() {
+  if (!pictures_.Stale()) return;
+  for (PictureBox* box : findChildren<PictureBox*>()) {
+    if (!box->PictureName().isEmpty()) pictures_.Render(box, box->PictureName());
+  }
+}
+
+void TUtama::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Pictures are rendered for the pixel density of the screen the window is on.
+  RenderPictures();
+  if (QWindow* window = windowHandle()) {
+    connect(window, &QWindow::screenChanged, this, &TUtama::RenderPictures, Qt::UniqueConnection);
+  }
+}
+
+void TUtama::CentreOnScreen() {
+  const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!where) return;
+  move(CentredPosition(where->availableGeometry(), size()));
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "ui/screens/screen_mode.h"
+#include "ui/screens/window_services.h"
+#include "ui/window/control_factory.h"
+
+class QDialog;
+class QTimer;
+
+namespace amorine {
+class AboutPanel;
+class InputScreens;
+class MatchIndicator;
+class PersonalityAnalyzer;
+class ScreenSwitch;
+class WindowFrame;
+class WiseWords;
+class HistoryActions;
+class HistoryStore;
+}  // namespace amorine
+
+// The heart-shaped main window, a thin composer: it owns the timer, the picture cache and the
+// controls of the layout table, and hands the work to one part per
+// concern (frame, screen switch and toolbar, Wise Words, what both input screens share, Match
+// Indicator, Personality Analyzer, About panel), each of which binds the controls it touches.
+class TUtama : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TUtama(QWidget* parent = nullptr);
+  ~TUtama() override;
+
+  // Where the window reads today's date; tests put a fixed date here.
+  std::function<QDate()> Today = [] { return QDate::currentDate(); };
+
+  // Every message box of the window goes through here; by default a modal box with the caption,
+  // the text and an OK button, without an icon. Tests answer it instead.
+  std::function<void(const QString& caption, const QString& text)> ShowMessage;
+
+  // The hidden credits dialog, created after this window; a finished report may reveal it.
+  void SetCreditsDialog(QDialog* dialog) { frmEaster_ = dialog; }
+
+  // Ends the program; the exit label calls it. Tests replace it to stay alive.
+  std::function<void()> Terminate;
+
+  // Puts the window in the middle of the screen it is on.
+  void CentreOnScreen();
+
+  // The timer's handler, one tick; public so that tests can tick by hand.
+  void Timer1Timer();
+
+  // Whether a run animates (the match count-up or the report progress); the window takes no input
+  // meanwhile.
+  bool RunActive() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The steps of construction, in order.
+  void SetUpLook();
+  void WireServices();
+  void CreateHomeScreen();
+  void CreateTimer();
+  // Only the home screen is built before the first paint. The keys, the menus on a result and the
+  // history come with the first input (the pointer moving over the window, a click, a key, the
+  // wheel), before that input is handled; each other screen with its first entry, just before it
+  // is shown.
+  void CreateActions();
+  void CreateKeyboardActions();
+  void BuildScreen(amorine::ScreenMode mode);
+  void PlaceScreenControls(std::span<const std::size_t> made);
+
+  std::vector<std::size_t> CreateControls(const std::function<bool(amorine::Screen)>& wanted);
+  void ApplyTabOrder();
+  void HideOutsideHeart(std::span<const std::size_t> made);
+  void KeepLooksWhileDisabled();
+  void RenderPictures();
+  void FormCreate();
+  void ShowMessageBox(const QString& caption, const QString& text);
+  amorine::HistoryStore& HistoryStoreMade();
+
+  amorine::WindowServices services_;
+  QTimer* Timer1 = nullptr;
+  QDialog* frmEaster_ = nullptr;
+
+  // Whether the window paints its shape itself (translucent around the heart).
+  bool paintsOwnShape_ = false;
+  amorine::PictureCache pictures_;
+  std::vector<QWidget*> controls_;
+
+  // The parts go before the controls when the window is destroyed: the focus changes that the
+  // destruction causes must not reach their handlers.
+  // The home screen's parts exist from the start, and so do the input screens' parts, without
+  // their controls; the parts that share the input screens' controls and the About panel come
+  // with the first screen that needs them.
+  struct Parts {
+    std::unique_ptr<amorine::WindowFrame> frame;
+    std::unique_ptr<amorine::WiseWords> wiseWords;
+    std::unique_ptr<amorine::ScreenSwitch> screenSwitch;
+    std::unique_ptr<amorine::InputScreens> inputs;
+    std::unique_ptr<amorine::AboutPanel> about;
+    std::unique_ptr<amorine::PersonalityAnalyzer> personality;
+    std::unique_ptr<amorine::MatchIndicator> match;
+  } parts_;
+  amorine::HistoryActions* history_ = nullptr;
+  // The history kept on disk, if the user asked for that, is read just after the first paint.
+  std::unique_ptr<amorine::HistoryStore> historyStore_;
+  bool historyReadPosted_ = false;
+};
