@@ -268,9 +268,11 @@ TEST_F(HistoryWindowTest, TheCheckBoxIsOffAtFirstAndWritesOrDeletesTheFile) {
   QTest::mouseClick(keep, Qt::LeftButton);
   EXPECT_TRUE(keep->isChecked());
   ASSERT_TRUE(QFileInfo::exists(store->Path()));
+#ifndef Q_OS_WIN  // Windows has no modes: the profile's access rights keep the file the user's
   struct stat info {};
   ASSERT_EQ(::stat(QFile::encodeName(store->Path()).constData(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777u, 0600u);
+#endif
   HistoryStore reader;
   reader.Load();
   EXPECT_EQ(Ids(reader.Content()), Ids(store->Content()));

@@ -91,7 +91,7 @@ TEST_F(ScreenPartsTest, TheMatchIndicatorRunsItsCountUpAndRecordsItsResult) {
   EXPECT_FALSE(window.isEnabled());
   EXPECT_FALSE(match.Result().has_value());
   amorine::AspectScores aspects{};
-  const std::int64_t score =
+  const std::int32_t score =
       amorine::ComputeMatch("Budi Santoso", "Budi", amorine::EngineDate(QDate(1980, 8, 17)),
                             "Sari Dewi", "Sari", amorine::EngineDate(QDate(1982, 3, 5)), aspects);
   int ticks = 0;
