@@ -33,7 +33,8 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 user="$(wine cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')"
 rm -rf "$WINEPREFIX/drive_c/users/$user/AppData/Roaming/kalandra-amorine"
 
-wine "$program" >"$scratch/program.log" 2>&1 &
+# An Indonesian Windows, as the program's users have: dates are typed day, month, year.
+LANG=id_ID.UTF-8 LC_ALL=id_ID.UTF-8 wine "$program" >"$scratch/program.log" 2>&1 &
 win="$(timeout 60 xdotool search --sync --onlyvisible --name '^Kalandra Amorine' | head -n1)"
 sleep 2
 read -r wx wy < <(xdotool getwindowgeometry "$win" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
