@@ -91,11 +91,16 @@ std::string HelpText(const std::string& version) {
          "  -V, --version    show the version and exit\n"
          "\n"
          "Qt's standard options are accepted too, for example:\n"
+#ifdef _WIN32
+         "  -platform NAME   the window system plugin: windows, offscreen\n"
+         "  -style NAME      the widget style of the message boxes and date pickers\n";
+#else
          "  -platform NAME   the window system plugin: xcb (X11), wayland, offscreen\n"
          "  -display NAME    the X11 display to use, as DISPLAY\n"
          "  -style NAME      the widget style of the message boxes and date pickers\n"
          "\n"
          "The program needs a graphical session: X11 or Wayland.\n";
+#endif
 }
 
 std::string VersionText(const std::string& version) {
