@@ -56,6 +56,14 @@ shot() {  # name
 
 click 200 300  # focus the window, on the background
 shot "home-$scale"
+# The pointer comes to rest on the first toolbar button in small steps, as a hand moves it.
+for step in 1 2 3 4 5; do
+  xdotool mousemove "$((wx + $(at $((290 + step)))))" "$((wy + $(at $((40 + step)))))"
+  sleep 0.1
+done
+sleep 2
+import -window root -crop "$((ww + $(at 200)))x${wh}+$wx+$wy" +repage "$out/tooltip-$scale.png"
+echo "$out/tooltip-$scale.png"
 
 click $((322 + 22)) $((15 + 17))  # Match Indicator
 type_into $((45 + 60)) $((150 + 8)) "Budi Santoso"
@@ -80,3 +88,20 @@ history="$(timeout 20 xdotool search --sync --onlyvisible --name '^Riwayat' | he
 sleep 2
 import -window "$history" "$out/riwayat-$scale.png"
 echo "$out/riwayat-$scale.png"
+
+# Back to the main window: a drag by the background.
+xdotool key Escape
+sleep 1
+click 200 300
+sleep 1
+xdotool mousemove "$((wx + $(at 250)))" "$((wy + $(at 420)))" mousedown 1
+sleep 0.3
+xdotool mousemove_relative --sync 60 40
+sleep 0.3
+xdotool mouseup 1
+sleep 1
+read -r nx ny < <(xdotool getwindowgeometry "$win" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
+echo "dragged by 60,40: from $wx,$wy to $nx,$ny"
+wx=$nx
+wy=$ny
+# Minimising needs a window manager, which this X server runs without: not tried here.
