@@ -17,9 +17,9 @@ grep -q -- '-platform NAME   the window system plugin: windows, offscreen$' <<<"
   fail "--help does not name Windows' plugins: $out"
 if grep -qE 'X11|xcb|Wayland' <<<"$out"; then fail "--help speaks of Linux's window systems: $out"; fi
 
-err="$(wine "$program" --bogus 2>&1 >/dev/null | tr -d '\r')"
-wine "$program" --bogus >/dev/null 2>&1
+err="$(wine "$program" --bogus 2>&1 >/dev/null)"
 status=$?
+err="${err//$'\r'/}"
 [ "$status" -eq 2 ] || fail "--bogus exited with $status"
 [ "$err" = "kalandra-amorine: unknown option '--bogus'
 Try 'kalandra-amorine --help' for more information." ] || fail "--bogus said: $err"
