@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "core/bit_cast.h"
+
 namespace amorine {
 
 static_assert(std::numeric_limits<double>::is_iec559, "doubles are taken apart as IEEE 754 bits");
@@ -199,7 +201,7 @@ std::string Decimal(BigInt n) {
 }  // namespace
 
 Extended ToExtended(double x) {
-  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto bits = BitCast<std::uint64_t>(x);
   const bool negative = (bits >> 63) != 0;
   const auto biased = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -261,24 +263,24 @@ double ToDouble(const Extended& x) {
   if (x.kind == Kind::kNaN) return std::numeric_limits<double>::quiet_NaN();
   const std::uint64_t sign = x.negative ? std::uint64_t{1} << 63 : 0;
   constexpr std::uint64_t kInfinityBits = std::uint64_t{0x7FF} << 52;
-  if (x.kind == Kind::kInfinity) return std::bit_cast<double>(sign | kInfinityBits);
-  if (x.significand == 0) return std::bit_cast<double>(sign);
+  if (x.kind == Kind::kInfinity) return BitCast<double>(sign | kInfinityBits);
+  if (x.significand == 0) return BitCast<double>(sign);
 
   // x lies in [2^top, 2^(top+1)).
   const std::int64_t top = std::int64_t{x.exponent} + 63;
-  if (top > 1023) return std::bit_cast<double>(sign | kInfinityBits);
+  if (top > 1023) return BitCast<double>(sign | kInfinityBits);
   if (top >= -1022) {
     // 53 significant bits; a carry out of them moves into the exponent field by itself, up to
     // infinity.
     const std::uint64_t significand = RoundShiftRight(x.significand, 11);
     const auto biased = static_cast<std::uint64_t>(top + 1023);
-    return std::bit_cast<double>(sign | (((biased - 1) << 52) + significand));
+    return BitCast<double>(sign | (((biased - 1) << 52) + significand));
   }
   // Subnormal: whole multiples of 2^-1074; rounding up to 2^-1022 gives the smallest normal.
   const auto shift = static_cast<std::uint64_t>(-1074 - std::int64_t{x.exponent});
   const std::uint64_t fraction =
       RoundShiftRight(x.significand, static_cast<unsigned>(shift > 65 ? 65 : shift));
-  return std::bit_cast<double>(sign | fraction);
+  return BitCast<double>(sign | fraction);
 }
 
 Extended FromInteger(std::int64_t value) {

@@ -3,10 +3,12 @@
 // Everything the two count-ups can show, folded into one number, so that a build on any processor
 // can be held against the captions of the original extended-precision program.
 
-#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "core/bit_cast.h"
 
 namespace amorine {
 
@@ -59,7 +61,7 @@ class Fnv1a {
 template <typename Target>
 std::uint64_t Ticks(const std::vector<double>& counters, bool (*continues)(Target, double),
                     Target target) {
-  std::uint64_t ticks = 0;
+  std::size_t ticks = 0;
   while (ticks < counters.size() && continues(target, counters[ticks])) ++ticks;
   return ticks;
 }
@@ -70,7 +72,7 @@ inline std::uint64_t CaptionDigest(const CountUpFunctions& f) {
   const std::vector<double> counters = CounterValues(f.advance);
   Fnv1a hash;
   for (const double counter : counters) {
-    hash.Add(std::bit_cast<std::uint64_t>(counter));
+    hash.Add(BitCast<std::uint64_t>(counter));
     hash.Add(f.counterText(counter));
     hash.Add(f.progressText(counter));
     hash.Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(f.progressWidth(counter))));

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bit_cast.h"
 #include "core/count_up.h"
 #include "tests/core/count_up_captions.h"
 
@@ -130,7 +130,7 @@ void ExpectSameDouble(double software, double native) {
   if (std::isnan(native)) {
     EXPECT_TRUE(std::isnan(software));
   } else {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(software), std::bit_cast<std::uint64_t>(native));
+    EXPECT_EQ(BitCast<std::uint64_t>(software), BitCast<std::uint64_t>(native));
   }
 }
 
@@ -187,7 +187,7 @@ TEST(CountUpAgainstX87, RandomDoublesOverTheWholeRange) {
   std::mt19937_64 random(20240229);
   // Any bit pattern: every exponent, subnormals, infinities and NaNs.
   for (int i = 0; i < 100000; ++i) {
-    ExpectSameCounter(std::bit_cast<double>(random()), i % 16 == 0);
+    ExpectSameCounter(BitCast<double>(random()), i % 16 == 0);
     if (HasFailure()) return;
   }
   // Counters near the step's size, where the sum's rounding has work to do, both signs.
@@ -215,7 +215,7 @@ TEST(CountUpAgainstX87, RandomResultsAgainstCounters) {
     const auto tenth = static_cast<double>(NativeTenth(signedResult));
     for (const double counter :
          {tenth, std::nextafter(tenth, -INFINITY), std::nextafter(tenth, INFINITY),
-          std::bit_cast<double>(random())}) {
+          BitCast<double>(random())}) {
       EXPECT_EQ(MatchCountUpContinues(signedResult, counter),
                 NativeMatchContinues(signedResult, counter));
       const auto target = static_cast<std::int32_t>(signedResult);
