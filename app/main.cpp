@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/console_text.h"
+#include "app/page.h"
 #include "app/platform_plugins.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/pictures.h"
@@ -93,6 +94,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(AMORINE_VERSION));
   // Named after the installed desktop entry, so task bars on Wayland find its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("id.tarvenko.kalandra_amorine"));
+  amorine::PreparePage();
   amorine::InstallFontSubstitutions();
   // Before any window: Qt's own texts (file dialog, buttons, edit menus) in Indonesian.
   if (!amorine::InstallQtTexts()) {
@@ -105,6 +107,7 @@ int main(int argc, char* argv[]) {
   TUtama utama;
   TfrmEaster frmEaster(&utama);
   utama.SetCreditsDialog(&frmEaster);
+  amorine::ConnectPage(utama);
 
   utama.CentreOnScreen();
   utama.show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -10,6 +11,18 @@ class QWidget;
 
 namespace amorine {
 
+// A web page's own ways of doing what a desktop does with windows and files, for a window that
+// lives in a page; each is empty on the desktop, where the window system and the save dialog do it.
+struct PageServices {
+  // Hands a file to the browser: a download.
+  using HandOver =
+      std::function<bool(const QString& fileName, const QString& mimeType, const QByteArray& bytes)>;
+  HandOver download;
+  HandOver share;  // the browser's share sheet; empty where it cannot share files
+  std::function<void()> minimise;  // a page has no task bar to minimise to
+  std::function<void()> quit;      // and a program that ends must not leave a broken page
+};
+
 // What the parts of the window need from the window itself, built once by the window and handed
 // to each part, so that no part reaches back into the window. Tests answer these through the
 // window's own seams.
@@ -18,12 +31,19 @@ struct WindowServices {
   // A modal message with a caption and a text.
   std::function<void(const QString& caption, const QString& text)> showMessage;
   std::function<void()> quit;           // the exit label's click
+  std::function<void()> minimise;       // the minimise label's click
   std::function<bool()> revealCredits;  // opens the credits dialog; false when there is none
   // Builds the controls of a screen and its part, the first time the screen is entered.
   std::function<void(ScreenMode mode)> buildScreen;
   // Presses a control as a left click does, its pressed look held for a moment, for the keys;
   // false where a click could not reach it or while a run animates.
   std::function<bool(QWidget& control)> pressAsClick;
+  // Whether dragging the background moves the window: not in a web page, which keeps the heart
+  // where the page laid it out.
+  bool windowMoves = true;
+  // In a web page, how files reach the user (see PageServices); empty on the desktop.
+  PageServices::HandOver download;
+  PageServices::HandOver share;
 };
 
 }  // namespace amorine

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,9 @@ const QString kCopyCard = QStringLiteral("Salin hasil sebagai gambar");
 const QString kSaveCard = QStringLiteral("Simpan hasil sebagai gambar\u2026");
 const QString kCopyReport = QStringLiteral("Salin laporan");
 const QString kSaveReport = QStringLiteral("Simpan laporan\u2026");
+// Where the browser has a share sheet (a phone's): to a chat or another app.
+const QString kShareCard = QStringLiteral("Bagikan hasil sebagai gambar\u2026");
+const QString kShareReport = QStringLiteral("Bagikan laporan\u2026");
 
 // The menu in the window's pinks rather than the desktop's grey.
 constexpr const char* kMenuStyle = R"(
@@ -51,6 +55,11 @@ bool HasSelection(QWidget* widget) {
     return inner != nullptr && inner->hasSelectedText();
   }
   return false;
+}
+
+// The name the save dialog would suggest, for a browser's download or share sheet.
+QString FileNameOf(const SaveQuestion& question) {
+  return QFileInfo(question.suggestedPath).fileName();
 }
 
 }  // namespace
@@ -113,17 +122,30 @@ void ShareActions::CopyMatchCard(const MatchCard& card) {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void ShareActions::SaveMatchCard(const MatchCard& card) {
-  // Encoded in memory first: the PNG encoder, when its file fails under it (a full disk), leaks
-  // what it was encoding.
+// Encoded in memory first: the PNG encoder, when its file fails under it (a full disk), leaks
+// what it was encoding.
+QByteArray ShareActions::CardPng(const MatchCard& card) const {
   QByteArray png;
   QBuffer buffer(&png);
   if (!buffer.open(QIODevice::WriteOnly) ||
       !DrawMatchCard(card, CardScale()).save(&buffer, "PNG")) {
     png.clear();
   }
-  SaveTo(CardSaveQuestion(card),
-         [&png](QIODevice& file) { return !png.isEmpty() && file.write(png) == png.size(); });
+  return png;
+}
+
+void ShareActions::SaveMatchCard(const MatchCard& card) {
+  SaveTo(CardSaveQuestion(card), QStringLiteral("image/png"), CardPng(card));
+}
+
+void ShareActions::ShareMatchCard(const MatchCard& card) {
+  const QByteArray png = CardPng(card);
+  if (!png.isEmpty()) services_.share(FileNameOf(CardSaveQuestion(card)), QStringLiteral("image/png"), png);
+}
+
+void ShareActions::ShareReport(const ReportCopy& report) {
+  services_.share(FileNameOf(ReportSaveQuestion(report)), QStringLiteral("text/plain"),
+                  PersonalityReportText(report).toUtf8());
 }
 
 void ShareActions::CopyReport(const ReportCopy& report) {
@@ -131,16 +153,22 @@ void ShareActions::CopyReport(const ReportCopy& report) {
 }
 
 void ShareActions::SaveReport(const ReportCopy& report) {
-  const QByteArray bytes = PersonalityReportText(report).toUtf8();
-  SaveTo(ReportSaveQuestion(report),
-         [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+  SaveTo(ReportSaveQuestion(report), QStringLiteral("text/plain;charset=utf-8"),
+         PersonalityReportText(report).toUtf8());
 }
 
-void ShareActions::SaveTo(const SaveQuestion& question,
-                          const std::function<bool(QIODevice&)>& write) {
+void ShareActions::SaveTo(const SaveQuestion& question, const QString& mimeType,
+                          const QByteArray& bytes) {
+  // In a web page the browser puts the file in its downloads, where the user keeps files.
+  if (services_.download) {
+    if (!bytes.isEmpty()) services_.download(FileNameOf(question), mimeType, bytes);
+    return;
+  }
   const QString path = AskFileName(question);
   if (path.isEmpty()) return;
-  const QString reason = SaveWhole(path, write);
+  const QString reason = SaveWhole(path, [&bytes](QIODevice& file) {
+    return !bytes.isEmpty() && file.write(bytes) == bytes.size();
+  });
   if (reason.isEmpty()) return;
   services_.showMessage(ProgramName(), QStringLiteral("Berkas ini tidak dapat disimpan:\r\n") +
                                            PathForMessage(path, window_->screen()) +
@@ -164,6 +192,7 @@ bool ShareActions::ShowAreaMenu(Area area, const QPoint& globalPos) {
   menu.setStyleSheet(QLatin1String(kMenuStyle));
   QAction* copy = menu.addAction(card ? kCopyCard : kCopyReport);
   QAction* save = menu.addAction(card ? kSaveCard : kSaveReport);
+  QAction* share = services_.share ? menu.addAction(card ? kShareCard : kShareReport) : nullptr;
   QAction* history = nullptr;
   if (OpenHistory) {
     menu.addSeparator();
@@ -177,6 +206,9 @@ bool ShareActions::ShowAreaMenu(Area area, const QPoint& globalPos) {
   } else if (chosen == save) {
     if (card) SaveMatchCard(*card);
     if (report) SaveReport(*report);
+  } else if (chosen != nullptr && chosen == share) {
+    if (card) ShareMatchCard(*card);
+    if (report) ShareReport(*report);
   } else if (chosen != nullptr && chosen == history) {
     OpenHistory();
   }

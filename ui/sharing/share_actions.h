@@ -3,6 +3,7 @@
 // Keeping a result: a finished match as a picture (with its text alongside) and a personality
 // report as text, copied with Ctrl+C, saved with Ctrl+S, or from a small menu on the result.
 
+#include <QByteArray>
 #include <QDate>
 #include <QObject>
 #include <QPoint>
@@ -65,7 +66,10 @@ class ShareActions : public QObject {
   void SaveMatchCard(const MatchCard& card);
   void CopyReport(const ReportCopy& report);
   void SaveReport(const ReportCopy& report);
-  void SaveTo(const SaveQuestion& question, const std::function<bool(QIODevice&)>& write);
+  void ShareMatchCard(const MatchCard& card);
+  void ShareReport(const ReportCopy& report);
+  QByteArray CardPng(const MatchCard& card) const;
+  void SaveTo(const SaveQuestion& question, const QString& mimeType, const QByteArray& bytes);
 
   QWidget* window_;
   const WindowServices& services_;

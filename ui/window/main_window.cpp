@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -35,9 +37,15 @@ namespace {
 const QString kApplicationTitle = ProgramName() + QStringLiteral(" - by Tarvenko - ");
 
 // Wayland gives a window no shape: there the mask limits input only, so the window is painted
-// translucent and only the heart gets colour.
+// translucent and only the heart gets colour. A web page's canvas has no shapes either, and what
+// a window leaves see-through there is never cleared: around the heart it paints the page's own
+// colour instead.
+bool PaintsBackdrop() {
+  return QGuiApplication::platformName() == QLatin1String("wasm");
+}
+
 bool PaintsOwnShape() {
-  return QGuiApplication::platformName() == QLatin1String("wayland");
+  return QGuiApplication::platformName() == QLatin1String("wayland") || PaintsBackdrop();
 }
 
 }  // namespace
@@ -45,6 +53,7 @@ bool PaintsOwnShape() {
 TUtama::TUtama(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       paintsOwnShape_(PaintsOwnShape()),
+      paintsBackdrop_(PaintsBackdrop()),
       pictures_(*this, paintsOwnShape_),
       controls_(LayoutTable().size(), nullptr) {
   setObjectName(QStringLiteral("Utama"));
@@ -64,7 +73,7 @@ void TUtama::SetUpLook() {
   setPalette(pal);
   InstallAccessibleButtons();
   InstallToolTipLook(font());
-  if (paintsOwnShape_) setAttribute(Qt::WA_TranslucentBackground);
+  if (paintsOwnShape_ && !paintsBackdrop_) setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void TUtama::WireServices() {
@@ -80,6 +89,7 @@ void TUtama::WireServices() {
   services_.quit = [this] {
     if (Terminate) Terminate();
   };
+  services_.minimise = [this] { showMinimized(); };
   services_.revealCredits = [this] {
     if (frmEaster_ == nullptr) return false;
     setEnabled(false);
@@ -220,8 +230,22 @@ HistoryStore& TUtama::HistoryStoreMade() {
   return *historyStore_;
 }
 
+void TUtama::UsePage(const PageServices& page) {
+  if (page.quit) Terminate = page.quit;
+  if (page.minimise) services_.minimise = page.minimise;
+  services_.windowMoves = false;
+  services_.download = page.download;
+  services_.share = page.share;
+}
+
 void TUtama::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
+  if (paintsBackdrop_) {
+    QPainter painter(this);
+    QPainterPath outside;
+    outside.addRect(rect());
+    painter.fillPath(outside.subtracted(HeartPath()), ToColor(kPageBackdrop));
+  }
   if (!historyReadPosted_) {
     historyReadPosted_ = true;
     QTimer::singleShot(0, this, [this] { HistoryStoreMade().Load(); });

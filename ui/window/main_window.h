@@ -51,6 +51,9 @@ class TUtama : public QWidget {
   // Ends the program; the exit label calls it. Tests replace it to stay alive.
   std::function<void()> Terminate;
 
+  // Lives in a web page: the page minimises, ends and takes files instead of the window system.
+  void UsePage(const amorine::PageServices& page);
+
   // Puts the window in the middle of the screen it is on.
   void CentreOnScreen();
 
@@ -94,8 +97,10 @@ class TUtama : public QWidget {
   QTimer* Timer1 = nullptr;
   QDialog* frmEaster_ = nullptr;
 
-  // Whether the window paints its shape itself (translucent around the heart).
+  // Whether the window paints its shape itself: translucent around the heart where the window
+  // system can show that, in the page's colour where it cannot (a web page's canvas).
   bool paintsOwnShape_ = false;
+  bool paintsBackdrop_ = false;
   amorine::PictureCache pictures_;
   std::vector<QWidget*> controls_;
 

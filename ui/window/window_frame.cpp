@@ -65,7 +65,7 @@ void WindowFrame::imgBelakangMouseDown(const MouseArgs& args) {
 }
 
 void WindowFrame::imgBelakangMouseMove(const MouseArgs& args) {
-  if (state_.Dragging) {
+  if (state_.Dragging && services_.windowMoves) {
     bool moved = false;
     if (moveBySystem_) {
       // The compositor moves the window itself from the first move on.
@@ -123,7 +123,7 @@ bool WindowFrame::PressExit() {
 }
 
 void WindowFrame::lblMinClick() {
-  window_.showMinimized();
+  services_.minimise();
 }
 
 void WindowFrame::lblExitClick() {
