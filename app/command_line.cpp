@@ -39,8 +39,8 @@ constexpr std::array<std::string_view, 3> kQtOptionsWithEquals = {
 // Qt reads a style sheet whole, before the first window and without a limit, from whatever its
 // name names: the zero device never ends (the memory runs out), a fifo blocks until someone writes.
 // A style sheet for the few widgets of Qt's own that the program shows (message boxes, the file
-// dialog, date pickers) takes a few kilobytes; 1 MiB leaves room for any real one, and Qt parses
-// that much at once without a pause anyone notices.
+// dialog, date pickers) takes a few kilobytes; 1 MiB leaves ample room for any real one and keeps
+// what Qt holds and parses small.
 constexpr std::uintmax_t kLargestStyleSheet = std::uintmax_t{1} << 20;
 
 template <std::size_t N>

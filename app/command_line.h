@@ -34,8 +34,8 @@ std::string HelpText(const std::string& version);
 std::string VersionText(const std::string& version);
 
 // The line printed when no window system can be reached; `platform` is the one asked for
-// with -platform or QT_QPA_PLATFORM, empty when none was. The texts below show the names they echo
-// through EscapeControls.
+// with -platform or QT_QPA_PLATFORM, empty when none was. This text and the next show the names
+// they echo through EscapeControls.
 std::string NoDisplayText(const std::string& platform);
 
 // The line printed when Qt could start no window system. `platform` is as above, possibly a
