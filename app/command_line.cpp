@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace amorine {
@@ -32,6 +36,13 @@ constexpr std::array<std::string_view, 6> kQtFlags = {"-reverse", "-widgetcount"
 constexpr std::array<std::string_view, 3> kQtOptionsWithEquals = {
     "-style=", "-stylesheet=", "-qmljsdebugger="};
 
+// Qt reads a style sheet whole, before the first window and without a limit, from whatever its
+// name names: the zero device never ends (the memory runs out), a fifo blocks until someone writes.
+// A style sheet for the few widgets of Qt's own that the program shows (message boxes, the file
+// dialog, date pickers) takes a few kilobytes; 1 MiB leaves ample room for any real one and keeps
+// what Qt holds and parses small.
+constexpr std::uintmax_t kLargestStyleSheet = std::uintmax_t{1} << 20;
+
 template <std::size_t N>
 bool IsOneOf(std::string_view arg, const std::array<std::string_view, N>& names) {
   return std::find(names.begin(), names.end(), arg) != names.end();
@@ -44,7 +55,85 @@ CommandLine Refuse(std::string complaint) {
   return line;
 }
 
+// What the user typed, in quotes, as a message shows it.
+std::string Quoted(std::string_view typed) {
+  std::string quoted(1, '\'');
+  quoted += EscapeControls(typed);
+  quoted += '\'';
+  return quoted;
+}
+
+// The length of the UTF-8 character at the start of `text`, or 0 where no valid one starts (a
+// continuation byte, an overlong form, a surrogate, a sequence cut short).
+std::size_t Utf8Length(std::string_view text) {
+  const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char secondLow = 0x80;
+  unsigned char secondHigh = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) secondLow = 0xA0;
+    if (lead == 0xED) secondHigh = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) secondLow = 0x90;
+    if (lead == 0xF4) secondHigh = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  if (byte(1) < secondLow || byte(1) > secondHigh) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+// Why the style sheet `path` is refused, or nothing. Only the file's type and size are looked at:
+// it is not opened, so a fifo cannot block the check.
+std::string StyleSheetProblem(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) return "does not exist";
+  if (error) return "cannot be read";
+  if (!std::filesystem::is_regular_file(status)) return "is not a regular file";
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return "cannot be read";
+  if (size > kLargestStyleSheet) return "is larger than 1 MiB";
+  return {};
+}
+
 }  // namespace
+
+std::string EscapeControls(std::string_view text, bool keepLayout) {
+  constexpr std::string_view kHex = "0123456789abcdef";
+  std::string shown;
+  shown.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t length = Utf8Length(text);
+    const std::string_view character = text.substr(0, std::max<std::size_t>(length, 1));
+    const auto first = static_cast<unsigned char>(character[0]);
+    // C1 controls (U+0080 to U+009F) are C2 80 to C2 9F in UTF-8.
+    const bool control = length == 0 || first < 0x20 || first == 0x7F ||
+                         (first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0);
+    if (!control || (keepLayout && (first == '\n' || first == '\t'))) {
+      shown += character;
+    } else {
+      for (const char c : character) {
+        const auto value = static_cast<unsigned char>(c);
+        shown += "\\x";
+        shown += kHex[value >> 4];
+        shown += kHex[value & 0xF];
+      }
+    }
+    text.remove_prefix(character.size());
+  }
+  return shown;
+}
 
 CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
@@ -58,14 +147,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
       line.action = CommandLine::Action::ShowVersion;
       return line;
     }
-    if (arg.size() < 2 || arg[0] != '-') {
-      return Refuse("unexpected argument '" + args[i] + "'");
-    }
+    if (arg.size() < 2 || arg[0] != '-') return Refuse("unexpected argument " + Quoted(arg));
     // Qt accepts its options with one dash or two.
     std::string_view qtName = arg;
     if (qtName.starts_with("--")) qtName.remove_prefix(1);
     if (IsOneOf(qtName, kQtOptionsWithValue)) {
-      if (i + 1 == args.size()) return Refuse("option '" + args[i] + "' needs a value");
+      if (i + 1 == args.size()) return Refuse("option " + Quoted(arg) + " needs a value");
       ++i;
       if (qtName == "-platform") line.platform = args[i];
       if (qtName == "-platformpluginpath") line.platformPluginPath = args[i];
@@ -76,7 +163,21 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
                     [qtName](std::string_view prefix) { return qtName.starts_with(prefix); })) {
       continue;
     }
-    return Refuse("unknown option '" + args[i] + "'");
+    return Refuse("unknown option " + Quoted(arg));
+  }
+  // Qt takes a style sheet wherever it stands: whether the argument before it is another option's
+  // value depends on the window system (-display and -geometry are X11's alone), so every
+  // argument that can name one is checked.
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (arg.starts_with("--")) arg.remove_prefix(1);
+    std::optional<std::string> styleSheet;
+    if (arg == "-stylesheet" && i + 1 < args.size()) styleSheet = args[i + 1];
+    if (arg.starts_with("-stylesheet=")) styleSheet = arg.substr(arg.find('=') + 1);
+    if (!styleSheet) continue;
+    if (std::string problem = StyleSheetProblem(*styleSheet); !problem.empty()) {
+      return Refuse("style sheet " + Quoted(*styleSheet) + " " + problem);
+    }
   }
   return line;
 }
@@ -109,7 +210,7 @@ std::string VersionText(const std::string& version) {
 
 std::string NoDisplayText(const std::string& platform) {
   std::string text = "no display found";
-  if (!platform.empty()) text += " for the window system '" + platform + "'";
+  if (!platform.empty()) text += " for the window system " + Quoted(platform);
   return text + "; run it in an X11 or Wayland session.";
 }
 
@@ -128,11 +229,11 @@ std::string PlatformFailureText(const std::string& platform,
       return NoDisplayText(platform);
     }
   }
-  std::string text = "the window system plugin '" + platform + "' is not available";
+  std::string text = "the window system plugin " + Quoted(platform) + " is not available";
   if (available.empty()) return text + ", and no other is installed.";
   text += "; available: ";
   for (std::size_t i = 0; i < available.size(); ++i) {
-    text += (i == 0 ? "" : ", ") + available[i];
+    text += (i == 0 ? "" : ", ") + EscapeControls(available[i]);
   }
   return text + ".";
 }

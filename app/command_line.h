@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace amorine {
@@ -20,14 +21,21 @@ struct CommandLine {
 
 // Reads the arguments after the program name. The program's own options are -h/--help and
 // -V/--version; Qt's standard options (-platform NAME, -style NAME, -reverse ...) pass through
-// to Qt. Anything else, or any argument that is no option, is refused.
+// to Qt. Anything else, or any argument that is no option, is refused, and so is a style sheet
+// (-stylesheet FILE, -stylesheet=FILE) that is not a regular file of at most 1 MiB.
 CommandLine ReadCommandLine(const std::vector<std::string>& args);
+
+// `text` as a message may show it on a terminal: each control character (C0, DEL and C1) and each
+// byte that is not part of a UTF-8 character is written as \xHH, so that what the user typed cannot
+// move the cursor, retitle or clear the terminal. With `keepLayout`, line breaks and tabs stay.
+std::string EscapeControls(std::string_view text, bool keepLayout = false);
 
 std::string HelpText(const std::string& version);
 std::string VersionText(const std::string& version);
 
 // The line printed when no window system can be reached; `platform` is the one asked for
-// with -platform or QT_QPA_PLATFORM, empty when none was.
+// with -platform or QT_QPA_PLATFORM, empty when none was. This text and the next show the names
+// they echo through EscapeControls.
 std::string NoDisplayText(const std::string& platform);
 
 // The line printed when Qt could start no window system. `platform` is as above, possibly a

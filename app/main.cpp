@@ -22,7 +22,8 @@ namespace {
 // platform can be started, Qt ends with a fatal message that blames the installation and then
 // aborts; the program prints one line that says what is missing (the display, or the plugin
 // asked for, beside those installed) and exits with status 1 instead. Held messages of a start
-// that succeeds are printed afterwards, as Qt would have.
+// that succeeds are printed afterwards, as Qt would have, but with control characters escaped:
+// they may repeat what was typed (an unknown -style).
 struct HeldMessage {
   QtMsgType type;
   QByteArray category;
@@ -45,7 +46,7 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
   }
   if (type == QtFatalMsg) {
     // Any other fatal message is Qt's own business: shown now, then Qt aborts as it would.
-    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fprintf(stderr, "%s\n", amorine::EscapeControls(text.toStdString(), true).c_str());
     std::fflush(stderr);
     return;
   }
@@ -59,7 +60,9 @@ void ReleaseHeldMessages() {
   for (const HeldMessage& message : heldMessages) {
     const QMessageLogContext context(
         nullptr, 0, nullptr, message.category.isEmpty() ? nullptr : message.category.constData());
-    qt_message_output(message.type, context, message.text);
+    qt_message_output(
+        message.type, context,
+        QString::fromStdString(amorine::EscapeControls(message.text.toStdString(), true)));
   }
   heldMessages.clear();
 }

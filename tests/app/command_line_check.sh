@@ -2,7 +2,10 @@
 # Runs the program as a user would from a terminal, with and without a display: --help and
 # --version answer on standard output before any window system is touched, wrong arguments get
 # a short complaint and status 2, and a missing display or a window system plugin that is not
-# installed (named beside those that are) gets one clear line and status 1, never Qt's abort. Every case starts without DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
+# installed (named beside those that are) gets one clear line and status 1, never Qt's abort.
+# What was typed is echoed with its control characters escaped, and a style sheet that Qt could not
+# read safely is refused before Qt starts. Every case starts without DISPLAY, WAYLAND_DISPLAY and
+# QT_QPA_PLATFORM.
 set -uo pipefail
 program="$1"
 scratch="$(mktemp -d)"
@@ -13,6 +16,13 @@ no_display='^kalandra-amorine: no display found.*; run it in an X11 or Wayland s
 # The plugins Qt has here, in order, after a wrong name: at least the two that Qt Gui itself
 # brings (wayland comes in a package of its own).
 installed='([a-z0-9-]+, )*offscreen, ([a-z0-9-]+, )*xcb(, [a-z0-9-]+)*'
+# Escape sequences that would retitle and clear the terminal, and what the complaint shows instead.
+hostile=$'--\e]0;X\a\e[2J'
+hostile_shown='--\\x1b\]0;X\\x07\\x1b\[2J'
+hostile_platform=$'\e[2J'
+hostile_platform_shown='\\x1b\[2J'
+mkfifo "$scratch/pipa.qss"
+printf 'QToolTip { color: black; }\n' >"$scratch/klasik.qss"
 # name | environment | arguments | status | stdout (regex) | stderr (regex) | stderr lines
 cases="
 help|                         |--help                 |0|^Usage: kalandra-amorine |^$|0
@@ -26,6 +36,10 @@ unknown_option|               |--bogus                |2|^$|^kalandra-amorine: u
 unknown_after_qt_option|      |-platform offscreen -x  |2|^$|^kalandra-amorine: unknown option '-x'$|2
 argument_not_taken|           |Budi                   |2|^$|^kalandra-amorine: unexpected argument 'Budi'$|2
 qt_option_without_value|      |-platform              |2|^$|^kalandra-amorine: option '-platform' needs a value$|2
+control_characters_escaped|   |$hostile               |2|^$|^kalandra-amorine: unknown option '$hostile_shown'$|2
+control_characters_in_platform||-platform $hostile_platform|1|^$|^kalandra-amorine: the window system plugin '$hostile_platform_shown' is not available; available: $installed\.$|1
+style_sheet_zero_device|      |-platform offscreen -stylesheet /dev/zero|2|^$|^kalandra-amorine: style sheet '/dev/zero' is not a regular file$|2
+style_sheet_fifo|             |-platform offscreen --stylesheet=$scratch/pipa.qss|2|^$|^kalandra-amorine: style sheet '.*/pipa.qss' is not a regular file$|2
 no_display|                   |                       |1|^$|$no_display|1
 unknown_platform|QT_QPA_PLATFORM=nonexistent|         |1|^$|^kalandra-amorine: the window system plugin 'nonexistent' is not available; available: $installed\.$|1
 unknown_platform_option|      |-platform bogus        |1|^$|^kalandra-amorine: the window system plugin 'bogus' is not available; available: $installed\.$|1
@@ -52,6 +66,9 @@ while IFS='|' read -r name environment arguments status out_re err_re err_lines;
   first_err="$(head -n1 "$scratch/err")"
   grep -Eq -- "$(trim "$out_re")" <<<"$first_out" || problems+=("stdout starts '$first_out'")
   grep -Eq -- "$(trim "$err_re")" <<<"$first_err" || problems+=("stderr starts '$first_err'")
+  if LC_ALL=C grep -q '[[:cntrl:]]' "$scratch/out" "$scratch/err"; then
+    problems+=("control characters on the terminal")
+  fi
   lines="$(wc -l <"$scratch/err")"
   [ "$lines" = "$(trim "$err_lines")" ] || problems+=("$lines lines on stderr")
   if grep -q 'Reinstalling' "$scratch/err"; then problems+=("Qt's abort message"); fi
@@ -73,6 +90,33 @@ if [ $got -eq 124 ]; then
 else
   echo "FAIL platform_option_runs_the_window: status $got"
   head -n 8 "$scratch/err"
+  failures=$((failures + 1))
+fi
+
+# A small style sheet that is a regular file reaches Qt, and the window runs.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  timeout 4 "$program" -platform offscreen -stylesheet "$scratch/klasik.qss" >"$scratch/out" \
+  2>"$scratch/err"
+got=$?
+if [ $got -eq 124 ] && ! grep -q 'style sheet' "$scratch/err"; then
+  echo "ok   style_sheet_taken"
+else
+  echo "FAIL style_sheet_taken: status $got"
+  head -n 8 "$scratch/err"
+  failures=$((failures + 1))
+fi
+
+# Qt's own warnings may repeat what was typed: they reach the terminal escaped, laid out as Qt wrote
+# them.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  timeout 4 "$program" -platform offscreen -style "$hostile_platform" >"$scratch/out" 2>"$scratch/err"
+got=$?
+if [ $got -eq 124 ] && grep -q "invalid style override '$hostile_platform_shown'" "$scratch/err" &&
+  ! LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$scratch/err"; then
+  echo "ok   qt_warning_escaped"
+else
+  echo "FAIL qt_warning_escaped: status $got"
+  head -n 8 "$scratch/err" | cat -A
   failures=$((failures + 1))
 fi
 

@@ -8,6 +8,11 @@
 #include <QScreen>
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "core/file_names.h"
 
 namespace amorine {
@@ -59,6 +64,26 @@ QString UnusablePath(const QString& path) {
   return QString();
 }
 
+// Why the new content, written whole beside `target`, could not take its place.
+QString ReplaceRefused(const QFileInfo& target) {
+#ifdef Q_OS_UNIX
+  // In a folder marked sticky, as /tmp and other shared folders are, only the owner of a file or
+  // of the folder may replace the file, whatever the file's own permissions allow.
+  struct stat folder {};
+  const uid_t user = geteuid();
+  if (stat(QFile::encodeName(target.absolutePath()).constData(), &folder) == 0 &&
+      (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != user && target.ownerId() != user) {
+    return QStringLiteral(
+        "Berkas lama milik pengguna lain, dan di folder bersama ini hanya pemiliknya yang boleh "
+        "menggantinya.");
+  }
+#endif
+  // Otherwise the usual cause is Windows, which refuses to replace a file that another program
+  // holds open.
+  return QStringLiteral(
+      "Berkas lama tidak dapat diganti; mungkin sedang dibuka oleh program lain.");
+}
+
 }  // namespace
 
 QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
@@ -68,12 +93,9 @@ QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& wr
     return QStringLiteral("Berkas tidak dapat dibuat di folder itu.");
   }
   if (!write(file) || !file.commit()) {
-    // The new content went whole to a file beside it but could not take the old one's place, as
-    // on Windows while another program holds the old file open: the old file stays as it was.
-    if (file.error() == QFileDevice::RenameError) {
-      return QStringLiteral(
-          "Berkas lama tidak dapat diganti; mungkin sedang dibuka oleh program lain.");
-    }
+    // The new content went whole to a file beside it but could not take the old one's place: the
+    // old file stays as it was.
+    if (file.error() == QFileDevice::RenameError) return ReplaceRefused(SaveTarget(path));
     file.cancelWriting();
     return QStringLiteral("Berkas tidak dapat ditulis sampai selesai; mungkin disk sudah penuh.");
   }

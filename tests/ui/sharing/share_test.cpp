@@ -208,8 +208,9 @@ TEST_F(ShareTest, SavedCardAndReportRoundTrip) {
 }
 
 #ifndef Q_OS_WIN
-// Takes away, for this thread, the administrator's right to write where permissions forbid it,
-// so that a read-only folder is read-only for the test whoever runs it.
+// Takes away, for this thread, the administrator's right to write where permissions forbid it and
+// to replace another user's file in a shared folder, so that a read-only folder is read-only for
+// the test whoever runs it, and root meets a shared folder as another user does.
 class NoPermissionOverride {
  public:
   NoPermissionOverride() {
@@ -217,7 +218,7 @@ class NoPermissionOverride {
     header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
     if (syscall(SYS_capget, &header_, saved_) != 0) return;
     __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-    reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_FOWNER));
     changed_ = syscall(SYS_capset, &header_, reduced) == 0;
   }
   ~NoPermissionOverride() {
@@ -511,6 +512,39 @@ TEST(SaveWhole, AFileThatCannotTakeTheOldOnesPlaceIsExplainedAndLeavesNothingBeh
 }
 
 #ifndef Q_OS_WIN
+// In a folder that everybody may write to but where only the owner of a file may replace it (one
+// marked sticky, as /tmp is), another user's file stays as it is even when its own permissions let
+// anyone write it. Root makes the other user's file, then saves without its rights over owners.
+TEST(SaveWhole, AnotherUsersFileInASharedFolderIsExplainedAndStaysWhole) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make another user's file here";
+  QTemporaryDir temporary;
+  ASSERT_TRUE(temporary.isValid());
+  const QString folder = temporary.filePath(QStringLiteral("bersama"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString path = folder + QStringLiteral("/kartu.png");
+  ASSERT_NO_FATAL_FAILURE(WriteFile(path, "lama"));
+  constexpr uid_t kNobody = 65534;
+  for (const QString& entry : {folder, path}) {
+    ASSERT_EQ(chown(QFile::encodeName(entry).constData(), kNobody, kNobody), 0);
+  }
+  ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), S_ISVTX | 0777), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
+  QString reason;
+  {
+    NoPermissionOverride asAnotherUser;
+    reason = amorine::SaveWhole(path, [](QIODevice& file) { return file.write("baru") == 4; });
+  }
+  EXPECT_EQ(
+      reason.toStdString(),
+      "Berkas lama milik pengguna lain, dan di folder bersama ini hanya pemiliknya yang boleh "
+      "menggantinya.");
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "lama");
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("kartu.png")});
+}
+
 // Windows refuses these names (core/file_names.h); Linux takes them, and so does the program there.
 TEST_F(ShareTest, NamesOnlyWindowsRefusesAreSavedOnLinux) {
   ASSERT_NO_FATAL_FAILURE(RunMatch());
@@ -579,10 +613,9 @@ TEST_F(ShareTest, AFileHeldOpenByAnotherProgramStaysWhole) {
   ASSERT_TRUE(folder.isValid());
   answer = folder.filePath(QStringLiteral("kartu.png"));
   ASSERT_NO_FATAL_FAILURE(WriteFile(answer, "lama"));
-  const HANDLE held =
-      CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(answer).utf16()),
-                  GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                  nullptr);
+  const HANDLE held = CreateFileW(
+      reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(answer).utf16()), GENERIC_READ,
+      FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   Key(Qt::Key_S, Qt::ControlModifier);
   CloseHandle(held);
