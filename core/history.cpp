@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/western_codec.h"
+
 namespace amorine {
 namespace {
 
@@ -32,7 +34,59 @@ std::int64_t TenthsOrZero(const MatchRun& match) {
   return PercentTenths(match.percent).value_or(0);
 }
 
+bool InRange(const QDate& date) {
+  return date.isValid() && date >= kFirstHistoryDate && date <= kLastHistoryDate;
+}
+
+// Text a box of this program could have held: no control characters, every character one the
+// Western character set of the names has, and within the box's length.
+bool IsSoundText(const QString& text, int least, int most) {
+  if (text.size() < least || text.size() > most) return false;
+  for (const QChar c : text) {
+    if (c.category() == QChar::Other_Control) return false;
+  }
+  return ToWestern(text).has_value();
+}
+
+bool IsSoundPerson(const HistoryPerson& person, int mostNickName) {
+  return IsSoundText(person.fullName, kLeastNameLength, kMostFullNameLength) &&
+         IsSoundText(person.nickName, kLeastNameLength, mostNickName) &&
+         InRange(person.birthDate) && IsSoundText(person.signCaption, 1, kMostSignCaptionLength);
+}
+
+bool IsSoundWhen(const QDateTime& when) {
+  return when.isValid() && InRange(when.date());
+}
+
 }  // namespace
+
+bool IsSoundEntry(const HistoryEntry& entry) {
+  if (!IsSoundText(entry.id, 1, kMostHistoryIdLength) || !IsSoundWhen(entry.when)) return false;
+  if (const MatchRun* match = entry.Match()) {
+    return IsSoundPerson(match->man, kMostMatchNickNameLength) &&
+           IsSoundPerson(match->woman, kMostMatchNickNameLength) &&
+           PercentTenths(match->percent).has_value() &&
+           std::all_of(match->aspects.begin(), match->aspects.end(),
+                       [](std::int64_t aspect) { return aspect >= 0 && aspect <= 1000; });
+  }
+  const ReportRun& report = *entry.Report();
+  return IsSoundPerson(report.person, kMostReportNickNameLength);
+}
+
+QString NotRecordedMessage(const QDateTime& when) {
+  const QDate day = when.date();
+  if (day.isValid() && !InRange(day)) {
+    return QStringLiteral(
+               "Hasil ini tidak dicatat dalam riwayat karena tanggal komputer menunjukkan tahun "
+               "%1, sedangkan riwayat hanya dapat mencatat tanggal dari tahun %2 sampai %3. "
+               "Periksalah tanggal dan jam komputer ini.")
+        .arg(day.year())
+        .arg(kFirstHistoryDate.year())
+        .arg(kLastHistoryDate.year());
+  }
+  return QStringLiteral(
+      "Hasil ini tidak dicatat dalam riwayat karena isinya tidak dapat disimpan.");
+}
 
 QString PercentText(const MatchRun& match) {
   return match.percent + QStringLiteral(" %");
@@ -61,14 +115,15 @@ QString BestMatchText(const BestMatch& best) {
 }
 
 QString History::Record(const MatchRun& match, const QDateTime& when) {
-  HistoryEntry entry{QUuid::createUuid().toString(QUuid::WithoutBraces), when, match};
-  QString id = entry.id;
-  Insert(std::move(entry));
-  return id;
+  return Record(HistoryEntry{QUuid::createUuid().toString(QUuid::WithoutBraces), when, match});
 }
 
 QString History::Record(const ReportRun& report, const QDateTime& when) {
-  HistoryEntry entry{QUuid::createUuid().toString(QUuid::WithoutBraces), when, report};
+  return Record(HistoryEntry{QUuid::createUuid().toString(QUuid::WithoutBraces), when, report});
+}
+
+QString History::Record(HistoryEntry entry) {
+  if (!IsSoundEntry(entry)) return QString();
   QString id = entry.id;
   Insert(std::move(entry));
   return id;

@@ -47,6 +47,28 @@ struct HistoryEntry {
   const ReportRun* Report() const { return std::get_if<ReportRun>(&run); }
 };
 
+// What an entry may hold: what the window can record, and no more. History::Record takes nothing
+// outside it and the file's reader drops anything outside it, so whatever is written reads back.
+// The name lengths are the name boxes' most characters, the dates the date pickers' range, which
+// is also the range the file's dates (with four-digit years) can hold.
+inline constexpr int kLeastNameLength = 3;  // shorter names are refused before a run
+inline constexpr int kMostFullNameLength = 40;
+inline constexpr int kMostMatchNickNameLength = 15;
+inline constexpr int kMostReportNickNameLength = 40;
+inline constexpr int kMostSignCaptionLength = 40;
+inline constexpr int kMostHistoryIdLength = 64;
+inline const QDate kFirstHistoryDate{100, 1, 1};
+inline const QDate kLastHistoryDate{9999, 12, 31};
+
+// Whether `entry` keeps to those rules: names and captions of the boxes' lengths in characters of
+// the Western set without control characters, dates in range, a percentage as the screen shows
+// it and aspects of 0 to 1000 per mille.
+bool IsSoundEntry(const HistoryEntry& entry);
+
+// The message for a run of `when` that is not recorded because it breaks those rules. A date
+// beyond the range (a clock past the year 9999, say) is named with its year.
+QString NotRecordedMessage(const QDateTime& when);
+
 // The percentage of a match with its sign, as the list shows it: "59.4 %".
 QString PercentText(const MatchRun& match);
 
@@ -87,6 +109,7 @@ class History {
   // Adds a finished run with a new id and returns it. A run with the same inputs on the same
   // day as an older entry replaces it: the same names (as NameKey compares them) and birth dates
   // in the same places, and for a report the same boy or girl. Beyond the limit the oldest go.
+  // A run that is not IsSoundEntry is not added; the id is then empty.
   QString Record(const MatchRun& match, const QDateTime& when);
   QString Record(const ReportRun& report, const QDateTime& when);
 
@@ -120,6 +143,7 @@ class History {
   void MergeFile(const std::vector<HistoryEntry>& onFile, const QSet<QString>& synced);
 
  private:
+  QString Record(HistoryEntry entry);
   void Insert(HistoryEntry entry);
 
   std::size_t limit_ = kLimit;

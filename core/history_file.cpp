@@ -12,18 +12,16 @@
 #include <QStandardPaths>
 #include <QUuid>
 #include <cerrno>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
-
-#include "core/western_codec.h"
 
 namespace amorine {
 namespace {
 
 const QString kFileName = QStringLiteral("riwayat.json");
 const QString kFormat = QStringLiteral("kalandra-amorine-riwayat");
-constexpr int kMostIdLength = 64;
 // Long enough for another copy to finish its write, short enough not to be noticed.
 constexpr int kLockWaitMs = 2000;
 
@@ -62,88 +60,80 @@ QJsonObject EntryObject(const HistoryEntry& entry) {
   return object;
 }
 
-bool InRange(const QDate& date) {
-  return date.isValid() && date >= kFirstHistoryDate && date <= kLastHistoryDate;
-}
-
-// Text a box of this program could have held: no control characters, every character one the
-// Western character set of the names has, and within the box's length.
-std::optional<QString> Text(const QJsonValue& value, int least, int most) {
+// The entry as the writer wrote it, or nothing where a value is not of the kind written there;
+// what the values may be is IsSoundEntry's, the same rule the history records by.
+std::optional<QString> StringOf(const QJsonValue& value) {
   if (!value.isString()) return std::nullopt;
-  QString text = value.toString();
-  if (text.size() < least || text.size() > most) return std::nullopt;
-  for (const QChar c : text) {
-    if (c.category() == QChar::Other_Control) return std::nullopt;
-  }
-  if (!ToWestern(text)) return std::nullopt;
-  return text;
+  return value.toString();
 }
 
-std::optional<QDate> DateOf(const QJsonValue& value) {
-  if (!value.isString()) return std::nullopt;
-  const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
-  if (!InRange(date)) return std::nullopt;
-  return date;
-}
-
-std::optional<HistoryPerson> PersonOf(const QJsonValue& value, int mostNickName) {
+std::optional<HistoryPerson> PersonOf(const QJsonValue& value) {
   if (!value.isObject()) return std::nullopt;
   const QJsonObject object = value.toObject();
-  const auto fullName =
-      Text(object.value(QStringLiteral("fullName")), kLeastNameLength, kMostFullNameLength);
-  const auto nickName =
-      Text(object.value(QStringLiteral("nickName")), kLeastNameLength, mostNickName);
-  const auto birthDate = DateOf(object.value(QStringLiteral("birthDate")));
-  const auto sign = Text(object.value(QStringLiteral("sign")), 1, kMostSignCaptionLength);
+  const auto fullName = StringOf(object.value(QStringLiteral("fullName")));
+  const auto nickName = StringOf(object.value(QStringLiteral("nickName")));
+  const auto birthDate = StringOf(object.value(QStringLiteral("birthDate")));
+  const auto sign = StringOf(object.value(QStringLiteral("sign")));
   if (!fullName || !nickName || !birthDate || !sign) return std::nullopt;
-  return HistoryPerson{*fullName, *nickName, *birthDate, *sign};
+  return HistoryPerson{*fullName, *nickName, QDate::fromString(*birthDate, Qt::ISODate), *sign};
 }
 
-std::optional<HistoryEntry> EntryOf(const QJsonValue& value) {
+// A whole number as JSON writes one (a double), or nothing.
+std::optional<std::int64_t> WholeNumberOf(const QJsonValue& value) {
+  // Beyond 2^53 a double holds no longer every whole number; far beyond any aspect.
+  constexpr double kMost = 9007199254740992.0;
+  if (!value.isDouble()) return std::nullopt;
+  const double number = value.toDouble();
+  if (!(number >= -kMost && number <= kMost) || number != std::trunc(number)) return std::nullopt;
+  return static_cast<std::int64_t>(number);
+}
+
+std::optional<HistoryEntry> ParsedEntry(const QJsonValue& value) {
   if (!value.isObject()) return std::nullopt;
   const QJsonObject object = value.toObject();
+  const auto id = StringOf(object.value(QStringLiteral("id")));
+  const auto when = StringOf(object.value(QStringLiteral("when")));
+  if (!id || !when) return std::nullopt;
   HistoryEntry entry;
-  const auto id = Text(object.value(QStringLiteral("id")), 1, kMostIdLength);
-  const QJsonValue when = object.value(QStringLiteral("when"));
-  if (!id || !when.isString()) return std::nullopt;
   entry.id = *id;
-  entry.when = QDateTime::fromString(when.toString(), Qt::ISODate);
-  if (!entry.when.isValid() || !InRange(entry.when.date())) return std::nullopt;
+  entry.when = QDateTime::fromString(*when, Qt::ISODate);
 
   const QString kind = object.value(QStringLiteral("kind")).toString();
   if (kind == QLatin1String("match")) {
     MatchRun match;
-    const auto man = PersonOf(object.value(QStringLiteral("man")), kMostMatchNickNameLength);
-    const auto woman = PersonOf(object.value(QStringLiteral("woman")), kMostMatchNickNameLength);
-    const QJsonValue percent = object.value(QStringLiteral("percent"));
+    const auto man = PersonOf(object.value(QStringLiteral("man")));
+    const auto woman = PersonOf(object.value(QStringLiteral("woman")));
+    const auto percent = StringOf(object.value(QStringLiteral("percent")));
     const QJsonArray aspects = object.value(QStringLiteral("aspects")).toArray();
-    if (!man || !woman || !PercentTenths(percent.toString()) ||
+    if (!man || !woman || !percent ||
         aspects.size() != static_cast<qsizetype>(match.aspects.size())) {
       return std::nullopt;
     }
     for (std::size_t n = 0; n < match.aspects.size(); ++n) {
-      const QJsonValue aspect = aspects.at(static_cast<qsizetype>(n));
-      const double score = aspect.toDouble(-1);
-      if (!aspect.isDouble() || score < 0 || score > 1000 ||
-          score != static_cast<double>(static_cast<std::int64_t>(score))) {
-        return std::nullopt;
-      }
-      match.aspects[n] = static_cast<std::int64_t>(score);
+      const auto aspect = WholeNumberOf(aspects.at(static_cast<qsizetype>(n)));
+      if (!aspect) return std::nullopt;
+      match.aspects[n] = *aspect;
     }
     match.man = *man;
     match.woman = *woman;
-    match.percent = percent.toString();
+    match.percent = *percent;
     entry.run = std::move(match);
     return entry;
   }
   if (kind == QLatin1String("report")) {
-    const auto person = PersonOf(object.value(QStringLiteral("person")), kMostReportNickNameLength);
+    const auto person = PersonOf(object.value(QStringLiteral("person")));
     const QJsonValue boy = object.value(QStringLiteral("boy"));
     if (!person || !boy.isBool()) return std::nullopt;
     entry.run = ReportRun{*person, boy.toBool()};
     return entry;
   }
   return std::nullopt;
+}
+
+std::optional<HistoryEntry> EntryOf(const QJsonValue& value) {
+  std::optional<HistoryEntry> entry = ParsedEntry(value);
+  if (!entry || !IsSoundEntry(*entry)) return std::nullopt;
+  return entry;
 }
 
 // What is at a path, following links. Anything but a regular file is never opened: opening a
@@ -383,14 +373,23 @@ void HistoryStore::Load() {
 
 QString HistoryStore::Record(const MatchRun& match, const QDateTime& when) {
   QString id = history_.Record(match, when);
-  Sync(false);
+  Recorded(id, when);
   return id;
 }
 
 QString HistoryStore::Record(const ReportRun& report, const QDateTime& when) {
   QString id = history_.Record(report, when);
-  Sync(false);
+  Recorded(id, when);
   return id;
+}
+
+// A run the history refused (one the file could not hold) leaves the file alone.
+void HistoryStore::Recorded(const QString& id, const QDateTime& when) {
+  if (id.isEmpty()) {
+    if (ShowMessage) ShowMessage(NotRecordedMessage(when));
+    return;
+  }
+  Sync(false);
 }
 
 void HistoryStore::Remove(const QString& id) {

@@ -29,16 +29,6 @@ namespace amorine {
 inline constexpr int kHistoryFileVersion = 1;
 inline constexpr std::int64_t kHistoryFileMostBytes = 1024 * 1024;
 
-// What an entry may hold; anything else is impossible and is dropped on reading. The name
-// lengths are the name boxes' most characters and the dates the date pickers' range.
-inline constexpr int kLeastNameLength = 3;  // shorter names are refused before a run
-inline constexpr int kMostFullNameLength = 40;
-inline constexpr int kMostMatchNickNameLength = 15;
-inline constexpr int kMostReportNickNameLength = 40;
-inline constexpr int kMostSignCaptionLength = 40;
-inline const QDate kFirstHistoryDate{100, 1, 1};
-inline const QDate kLastHistoryDate{9999, 12, 31};
-
 // riwayat.json in the program's data folder; empty where there is none: the base-directory
 // rules ignore an XDG_DATA_HOME that is not an absolute path, and without it the folder lies
 // under HOME, which must be one too.
@@ -108,7 +98,8 @@ class HistoryStore {
   // has been painted, and again where the user is about to see or remove what is kept.
   void Load();
 
-  // Each of these changes the history and, while keeping is on, the file.
+  // Each of these changes the history and, while keeping is on, the file. A run the history does
+  // not record (History::Record) is told through ShowMessage, and its id is empty.
   QString Record(const MatchRun& match, const QDateTime& when);
   QString Record(const ReportRun& report, const QDateTime& when);
   void Remove(const QString& id);
@@ -120,6 +111,7 @@ class HistoryStore {
   bool SetKeeping(bool on);
 
  private:
+  void Recorded(const QString& id, const QDateTime& when);
   bool Sync(bool creating);
   bool SyncUnderLock(bool creating);
   void Forget();

@@ -86,11 +86,7 @@ void InputScreens::ShowHeartReleased(PictureBox* heart) const {
 
 void InputScreens::WatchWesternText(QLineEdit* box) {
   const auto* validator = qobject_cast<const WesternNameValidator*>(box->validator());
-  if (validator == nullptr) {
-    auto* installed = new WesternNameValidator(box);
-    box->setValidator(installed);
-    validator = installed;
-  }
+  if (validator == nullptr) validator = FilterWesternNames(box);
   const auto notify = [box](const QString& notice) {
     if (!box->isVisible()) return;
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), notice, box);

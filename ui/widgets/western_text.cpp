@@ -1,5 +1,6 @@
 #include "ui/widgets/western_text.h"
 
+#include <QLineEdit>
 #include <algorithm>
 
 #include "core/western_codec.h"
@@ -147,6 +148,24 @@ QValidator::State WesternNameValidator::validate(QString& input, int& pos) const
 
 void WesternNameValidator::fixup(QString& input) const {
   input = FitToWestern(input).text;
+}
+
+WesternNameValidator* FilterWesternNames(QLineEdit* box) {
+  auto* validator = new WesternNameValidator(box);
+  box->setValidator(validator);
+  // A refused text reaches here only through setText, the validator having given its notice
+  // already. Made with the box, this is its first receiver, so the text is taken back before
+  // anyone else hears of the change; they still hear of it afterwards, so a receiver reads the
+  // box rather than the text passed.
+  QObject::connect(box, &QLineEdit::textChanged, validator,
+                   [box, held = box->text()](const QString& text) mutable {
+                     if (FitToWestern(text).refused) {
+                       box->setText(held);
+                     } else {
+                       held = text;
+                     }
+                   });
+  return validator;
 }
 
 }  // namespace amorine

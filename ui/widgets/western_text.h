@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+class QLineEdit;
+
 namespace amorine {
 
 struct WesternFit {
@@ -48,5 +50,14 @@ class WesternNameValidator : public QValidator {
   void charactersReplaced() const;
   void charactersRefused() const;
 };
+
+// Puts a name box under the policy above whichever way its text comes. Typing, pasting, dropping
+// and input methods are edits, which the validator fits or undoes as a whole. setText, whether
+// from the program or from the accessibility interface (which screen readers, voice control and
+// automation use to set a box's text), fits the text the same way but keeps a text the validator
+// refuses; such a text is taken back at once to what the box held, as a refused edit is, after
+// the same notice. So the box never holds a character without a Western form. Returns the box's
+// validator, which gives the notices.
+WesternNameValidator* FilterWesternNames(QLineEdit* box);
 
 }  // namespace amorine

@@ -114,7 +114,7 @@ QWidget* CreateControl(const ControlSpec& row, QWidget* parent, PictureCache& pi
       edit->setFrame(false);
       edit->setMaxLength(row.extra);
       // Names reach the engine as Western single-byte text; the box takes only what fits.
-      edit->setValidator(new WesternNameValidator(edit));
+      FilterWesternNames(edit);
       SetFieldColors(edit, row);
       widget = edit;
       break;

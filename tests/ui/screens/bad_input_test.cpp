@@ -2,12 +2,14 @@
 // heart starts a run or the short-name message appears, and what reaches the engine and the
 // report builder. Pasting goes through the clipboard and Ctrl+V, so the box's own validator and
 // length limit decide, as they do for a user.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QToolTip>
 #include <memory>
@@ -20,6 +22,8 @@
 #include "engine/zodiac.h"
 #include "report/report.h"
 #include "tests/ui/support/main_window_fixture.h"
+#include "tests/ui/support/name_box_ways.h"
+#include "ui/widgets/western_text.h"
 #include "ui/window/credits_dialog.h"
 
 namespace {
@@ -344,6 +348,66 @@ TEST_F(BadInputTest, PastedNamesTable) {
       }
     }
   }
+}
+
+// Whatever the way, the box takes what the name filter takes, fits what it fits and refuses what
+// it refuses, with the same notice; a refused text leaves the box as it was.
+TEST_F(BadInputTest, EveryWayIntoANameBoxPassesTheSameFilter) {
+  struct Row {
+    const char* name;
+    QString text;
+    QString held;  // what the box then holds, after "Ana"
+    Notice notice;
+  };
+  const Row rows[] = {
+      {"Western letters", U(" Zoë"), U("Ana Zoë"), Notice::None},
+      {"a letter outside the set", U(" Łukasz"), U("Ana Lukasz"), Notice::Replaced},
+      {"control characters", Utf16(u" B\u0001u\u007Fdi"), U("Ana Budi"), Notice::Replaced},
+      {"an emoji after a name", U(" Budi\xF0\x9F\x98\x80"), kBefore, Notice::Refused},
+      {"an emoji alone", U("\xF0\x9F\x98\x80"), kBefore, Notice::Refused},
+      {"Chinese", U("王"), kBefore, Notice::Refused},
+      {"a lone surrogate", Utf16(u"x\xDC00"), kBefore, Notice::Refused},
+  };
+  for (const Box& target : kBoxes) {
+    EnterScreen(target.screen);
+    auto* box = Find<QLineEdit>(target.name);
+    // The notices as the filter gives them; the tip that shows them is checked where it shows.
+    const auto* filter = qobject_cast<const amorine::WesternNameValidator*>(box->validator());
+    ASSERT_NE(filter, nullptr);
+    for (const NameBoxWay way : kNameBoxWays) {
+      for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " by " + WayName(way) + " into " + target.name);
+        box->setText(kBefore);
+        QSignalSpy replaced(filter, &amorine::WesternNameValidator::charactersReplaced);
+        QSignalSpy refused(filter, &amorine::WesternNameValidator::charactersRefused);
+        AddText(box, way, row.text);
+        EXPECT_EQ(box->text(), row.held);
+        EXPECT_EQ(!replaced.isEmpty(), row.notice == Notice::Replaced);
+        EXPECT_EQ(!refused.isEmpty(), row.notice == Notice::Refused);
+        if (row.notice != Notice::None) {
+          EXPECT_TRUE(QToolTip::isVisible());
+          EXPECT_EQ(QToolTip::text(),
+                    row.notice == Notice::Replaced ? kReplacedNotice : kRefusedNotice);
+        }
+      }
+    }
+    QToolTip::hideText();
+  }
+}
+
+// What the screen reader set reaches neither the engine nor the report: the run takes what the box
+// holds.
+TEST_F(BadInputTest, ANameSetThroughTheScreenReaderRunsAsTheBoxShowsIt) {
+  EnterScreen(ScreenMode::Match);
+  FillValid(ScreenMode::Match);
+  QAccessibleInterface* accessible = Accessible("txtNama1b");
+  accessible->editableTextInterface()->replaceText(0, accessible->textInterface()->characterCount(),
+                                                   U("Budi\xF0\x9F\x98\x80"));
+  EXPECT_EQ(Find<QLineEdit>("txtNama1b")->text(), "Budi");
+  ASSERT_TRUE(Run(ScreenMode::Match));
+  ExpectMatchOf("Budi Santoso", "Budi", kEngineDate1, "Sari Dewi", "Sari", kEngineDate2);
+  ASSERT_TRUE(driver->MatchResult().has_value());
+  EXPECT_EQ(driver->MatchResult()->man.nickName, "Budi");
 }
 
 // The first and the last date the pickers take, typed as a user types them, through a whole match

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <iterator>
 
 namespace amorine {
 namespace {
@@ -86,6 +89,33 @@ TEST(FitToWestern, Table) {
   }
 }
 
+// Whatever comes in, a box holds only characters it takes as they are: every code point of
+// Unicode, and every half of a surrogate pair alone, fits to such characters or to nothing. Those
+// are the printable characters of the Western set, which is what the history's tests build names
+// from.
+TEST(FitToWestern, AnyCharacterFitsToCharactersABoxTakesAsTheyAre) {
+  QString admitted;
+  for (int byte = 0; byte < 256; ++byte) {
+    const QString c = FromWesternBytes(std::string(1, static_cast<char>(byte)));
+    const WesternFit fit = FitToWestern(c);
+    if (!fit.changed && !fit.refused) admitted += c;
+  }
+  // All but the 33 control characters, the five bytes the set leaves undefined and the soft
+  // hyphen, an invisible format character.
+  EXPECT_EQ(admitted.size(), 256 - 33 - 5 - 1);
+
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    const QString text = c >= 0xD800 && c <= 0xDFFF ? QString(QChar(static_cast<char16_t>(c)))
+                                                    : QString::fromUcs4(&c, 1);
+    for (const QChar held : FitToWestern(text).text) {
+      if (!admitted.contains(held)) {
+        ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c) << " gives U+"
+                      << static_cast<unsigned>(held.unicode());
+      }
+    }
+  }
+}
+
 TEST(WesternBytes, NothingOutsideTheSetSlipsThrough) {
   // No substitute byte (0x1A or '?') stands in for a character the set lacks.
   EXPECT_EQ(ToWesternBytes(QString::fromUtf8("A\xF0\x9F\x98\x80Z")), "AZ");
@@ -107,13 +137,12 @@ class NameBox : public ::testing::Test {
  protected:
   NameBox() {
     box.setMaxLength(15);
-    box.setValidator(&validator);
     box.show();
   }
-  WesternNameValidator validator;
   QLineEdit box;
-  QSignalSpy replaced{&validator, &WesternNameValidator::charactersReplaced};
-  QSignalSpy refused{&validator, &WesternNameValidator::charactersRefused};
+  WesternNameValidator* validator = FilterWesternNames(&box);
+  QSignalSpy replaced{validator, &WesternNameValidator::charactersReplaced};
+  QSignalSpy refused{validator, &WesternNameValidator::charactersRefused};
 };
 
 TEST_F(NameBox, TypingWesternLettersPassesUnchanged) {
@@ -149,6 +178,44 @@ TEST_F(NameBox, PastingIsFittedAndCutAtTheMaximumLength) {
   box.paste();
   EXPECT_EQ(box.text(), "") << "the paste is refused as a whole";
   EXPECT_EQ(refused.count(), 1);
+}
+
+// setText, from the program or from a screen reader through the accessibility interface, meets
+// the same filter as typing: a refused text leaves the box as it was, with the same notice, and
+// what the screen reader then reads is what the box holds.
+TEST_F(NameBox, SetTextAndTheAccessibilityInterfaceMeetTheSameFilter) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+  ASSERT_NE(accessible, nullptr);
+  ASSERT_NE(accessible->editableTextInterface(), nullptr);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const std::function<void()> refusedWays[] = {
+      [&] { box.setText(QStringLiteral("Budi") + emoji); },
+      [&] { accessible->setText(QAccessible::Value, QStringLiteral("Budi") + emoji); },
+      [&] { accessible->editableTextInterface()->insertText(4, emoji); },
+      [&] {
+        accessible->editableTextInterface()->replaceText(0, text->characterCount(),
+                                                         QString::fromUtf8("Budi 王"));
+      },
+  };
+  for (std::size_t n = 0; n < std::size(refusedWays); ++n) {
+    SCOPED_TRACE(n);
+    box.setText(QStringLiteral("Budi"));
+    refused.clear();
+    refusedWays[n]();
+    EXPECT_EQ(box.text(), "Budi");
+    EXPECT_EQ(text->text(0, text->characterCount()), "Budi");
+    EXPECT_EQ(refused.count(), 1);
+  }
+
+  // What the set has a letter for is fitted, as when typed.
+  accessible->editableTextInterface()->replaceText(0, text->characterCount(),
+                                                   QString::fromUtf8("Łukasz"));
+  EXPECT_EQ(box.text(), "Lukasz");
+  EXPECT_EQ(replaced.count(), 1);
+  box.setText(QString::fromUtf8("Zoë"));
+  EXPECT_EQ(box.text(), QString::fromUtf8("Zoë"));
+  EXPECT_EQ(replaced.count(), 1);
 }
 
 TEST_F(NameBox, CursorStaysWhereTheUserTyped) {
