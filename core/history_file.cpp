@@ -156,8 +156,9 @@ Kind KindAt(const QString& path) {
   return info.isFile() ? Kind::File : Kind::Other;
 }
 
-// Why a read or write failed, from the system's error number, in words a user can act on.
-QString Reason(int error) {
+}  // namespace
+
+QString HistoryFailureReason(int error) {
   switch (error) {
     case EACCES:
     case EPERM:
@@ -176,6 +177,20 @@ QString Reason(int error) {
       return QStringLiteral("sistem menolaknya (%1)").arg(qt_error_string(error));
   }
 }
+
+QString HistoryLockFailureReason(QLockFile::LockError lockError, int error) {
+  switch (lockError) {
+    case QLockFile::LockFailedError:
+      return QStringLiteral("salinan lain program ini sedang memakainya");
+    case QLockFile::PermissionError:
+      // QLockFile says so for a read-only disk too.
+      return HistoryFailureReason(error == EROFS ? EROFS : EACCES);
+    default:
+      return HistoryFailureReason(error);
+  }
+}
+
+namespace {
 
 const QString kNotAFile = QStringLiteral(
     "di tempat berkas itu ada sesuatu yang bukan berkas biasa, misalnya folder, pipa atau "
@@ -415,7 +430,7 @@ bool HistoryStore::SetKeeping(bool on) {
     const bool locked = Lock(lock, lockProblem);
     errno = 0;
     if (KindAt(path_) == Kind::File && !QFile::remove(path_)) {
-      const QString why = Reason(errno);
+      const QString why = HistoryFailureReason(errno);
       done = false;
       pending_.append(QStringLiteral("Berkas riwayat \"%1\" tidak dapat dihapus: %2.")
                           .arg(QDir::toNativeSeparators(path_), why));
@@ -477,7 +492,7 @@ bool HistoryStore::SyncUnderLock(bool creating) {
   if (kind == Kind::File) {
     QFile file(path_);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) return Fail(Reason(errno));
+    if (!file.open(QIODevice::ReadOnly)) return Fail(HistoryFailureReason(errno));
     HistoryFileContent content = ReadHistoryBytes(file.read(kHistoryFileMostBytes + 1));
     file.close();
     if (content.problem != HistoryFileContent::Problem::None) {
@@ -528,7 +543,7 @@ bool HistoryStore::PrepareFolder() {
     const int error = errno;
     return Fail(QStringLiteral("foldernya tidak dapat dibuat, karena ") +
                 (QFileInfo::exists(folder) ? QStringLiteral("di tempatnya sudah ada sebuah berkas")
-                                           : Reason(error)));
+                                           : HistoryFailureReason(error)));
   }
   // Only the user may list what is kept there.
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -549,17 +564,7 @@ bool HistoryStore::Lock(QLockFile& lock, QString& problem) const {
   errno = 0;
   if (lock.tryLock(kLockWaitMs)) return true;
   const int error = errno;
-  switch (lock.error()) {
-    case QLockFile::LockFailedError:
-      problem = QStringLiteral("salinan lain program ini sedang memakainya");
-      break;
-    case QLockFile::PermissionError:
-      problem = Reason(EACCES);
-      break;
-    default:
-      problem = Reason(error);
-      break;
-  }
+  problem = HistoryLockFailureReason(lock.error(), error);
   return false;
 }
 
@@ -588,13 +593,13 @@ bool HistoryStore::Write(QString& problem) {
   QSaveFile file(path_);
   errno = 0;
   if (!file.open(QIODevice::WriteOnly)) {
-    problem = Reason(errno);
+    problem = HistoryFailureReason(errno);
     return false;
   }
   file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   const QByteArray bytes = HistoryFileBytes(history_.Entries(), fileId_);
   if (file.write(bytes) != bytes.size() || !file.commit()) {
-    problem = Reason(errno);
+    problem = HistoryFailureReason(errno);
     file.cancelWriting();
     return false;
   }

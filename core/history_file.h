@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QLockFile>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,6 @@
 #include <vector>
 
 #include "core/history.h"
-
-class QLockFile;
 
 namespace amorine {
 
@@ -73,6 +72,14 @@ HistoryFileContent ReadHistoryBytes(const QByteArray& bytes);
 // where the original was put (`asideName`), or, with no name, that it could not be moved and is
 // left as it is. Empty for a file without a problem.
 QString HistoryProblemMessage(const HistoryFileContent& content, const QString& asideName);
+
+// Why the history's file or folder cannot be used, from the system's error number, in words a
+// user can act on.
+QString HistoryFailureReason(int error);
+
+// Why the lock beside the history's file cannot be taken, from QLockFile's error and the
+// system's error number the failed attempt left.
+QString HistoryLockFailureReason(QLockFile::LockError lockError, int error);
 
 // The message for a data folder or file that cannot be read or written, and why.
 QString HistoryFolderMessage(const QString& path, const QString& reason);

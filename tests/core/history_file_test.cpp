@@ -13,8 +13,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -475,6 +477,49 @@ TEST_F(HistoryFileTest, AFileThatCannotBeReadIsNotKeptAndSaysWhy) {
   EXPECT_FALSE(store->SetKeeping(true));
   EXPECT_EQ(messages.size(), 2);
   EXPECT_TRUE(Aside().isEmpty());
+}
+
+// Each failure of the system in words a user can act on; the lock's own errors first say
+// whether another copy holds it.
+TEST(HistoryFailureReasons, SayWhatTheSystemSaid) {
+  const QString permission = "izin untuk membaca atau menulisnya tidak ada";
+  const QString readOnly = "disknya hanya dapat dibaca";
+  const QString full = "disk sudah penuh";
+  const QString fileThere = "di tempatnya sudah ada sebuah berkas";
+  struct Row {
+    const char* name;
+    int error;
+    QString reason;
+  };
+  const Row rows[] = {
+      {"NoPermission", EACCES, permission},  {"NotPermitted", EPERM, permission},
+      {"ReadOnlyDisk", EROFS, readOnly},     {"DiskFull", ENOSPC, full},
+      {"OverQuota", EDQUOT, full},           {"FileInThePlace", EEXIST, fileThere},
+      {"FileAsAFolder", ENOTDIR, fileThere},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(HistoryFailureReason(row.error), row.reason) << row.name;
+  }
+  EXPECT_TRUE(HistoryFailureReason(EIO).startsWith("sistem menolaknya ("))
+      << HistoryFailureReason(EIO).toStdString();
+
+  struct LockRow {
+    const char* name;
+    QLockFile::LockError lockError;
+    int error;  // errno as the failed attempt left it
+    QString reason;
+  };
+  const LockRow lockRows[] = {
+      {"HeldByAnotherCopy", QLockFile::LockFailedError, EEXIST,
+       "salinan lain program ini sedang memakainya"},
+      {"NoPermission", QLockFile::PermissionError, EACCES, permission},
+      {"ReadOnlyDisk", QLockFile::PermissionError, EROFS, readOnly},
+      {"NoPermissionErrorLost", QLockFile::PermissionError, 0, permission},
+      {"DiskFull", QLockFile::UnknownError, ENOSPC, full},
+  };
+  for (const LockRow& row : lockRows) {
+    EXPECT_EQ(HistoryLockFailureReason(row.lockError, row.error), row.reason) << row.name;
+  }
 }
 
 // Runs `work` on a thread of its own. When it is still running after a few seconds it waits in
