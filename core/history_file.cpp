@@ -379,11 +379,15 @@ QString HistoryFolderMessage(const QString& path, const QString& reason) {
       .arg(QDir::toNativeSeparators(path), reason);
 }
 
-QString HistoryNoFolderMessage() {
+QString HistoryNoFolderMessage(const QString& home) {
+  const QString why =
+      home.isEmpty()
+          ? QStringLiteral("XDG_DATA_HOME tidak berisi path mutlak dan HOME tidak ditetapkan")
+          : QStringLiteral("XDG_DATA_HOME dan HOME tidak berisi path mutlak");
   return QStringLiteral(
-      "Riwayat tidak dapat disimpan karena folder datanya tidak diketahui: XDG_DATA_HOME tidak "
-      "berisi path mutlak dan HOME tidak ditetapkan. Riwayat tetap ada selama program berjalan, "
-      "tetapi tidak tersimpan di komputer ini.");
+             "Riwayat tidak dapat disimpan karena folder datanya tidak diketahui: %1. Riwayat "
+             "tetap ada selama program berjalan, tetapi tidak tersimpan di komputer ini.")
+      .arg(why);
 }
 
 HistoryStore::HistoryStore(QString path) : path_(std::move(path)) {}
@@ -458,7 +462,7 @@ bool HistoryStore::SyncUnderLock(bool creating) {
   if (path_.isEmpty()) {
     if (!creating) return false;
     blocked_ = true;
-    pending_.append(HistoryNoFolderMessage());
+    pending_.append(HistoryNoFolderMessage(qEnvironmentVariable("HOME")));
     return false;
   }
   if (KindAt(path_) == Kind::Other) return Fail(kNotAFile);

@@ -84,8 +84,9 @@ QString HistoryLockFailureReason(QLockFile::LockError lockError, int error);
 // The message for a data folder or file that cannot be read or written, and why.
 QString HistoryFolderMessage(const QString& path, const QString& reason);
 
-// The message for a history that cannot be kept because there is no data folder to keep it in.
-QString HistoryNoFolderMessage();
+// The message for a history that cannot be kept because there is no data folder to keep it in,
+// with what HOME holds: nothing, or a path that is not absolute.
+QString HistoryNoFolderMessage(const QString& home);
 
 // The history with its file: every change goes to the file at once while keeping is on. Reading
 // and writing merge with what another copy of the program may have written meanwhile (see

@@ -677,25 +677,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HistoryFileWithoutAFolder, KeepsNothingAndSaysWhy) {
   QCoreApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
-  ScopedVariable home("HOME", nullptr);
-  ScopedVariable dataHome("XDG_DATA_HOME", "rel/data");
   QTemporaryDir current;
   ASSERT_TRUE(current.isValid());
   const QString saved = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(current.path()));
-
-  HistoryStore store;
-  QStringList messages;
-  store.ShowMessage = [&messages](const QString& text) { messages.append(text); };
-  store.Load();
-  EXPECT_FALSE(store.SetKeeping(true));
-  EXPECT_FALSE(store.Keeping());
-  store.Record(ReportRun{kRudi, true}, kRunTime);
-  EXPECT_EQ(store.Content().Size(), 1u);
-  ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].contains("XDG_DATA_HOME")) << messages[0].toStdString();
-  EXPECT_TRUE(messages[0].contains("HOME")) << messages[0].toStdString();
-  EXPECT_TRUE(QDir(current.path()).isEmpty());
+  struct Row {
+    const char* name;
+    const char* home;  // null for unset
+    QString why;
+  };
+  const Row rows[] = {
+      {"NoHome", nullptr, "XDG_DATA_HOME tidak berisi path mutlak dan HOME tidak ditetapkan."},
+      {"EmptyHome", "", "XDG_DATA_HOME tidak berisi path mutlak dan HOME tidak ditetapkan."},
+      {"RelativeHome", "home", "XDG_DATA_HOME dan HOME tidak berisi path mutlak."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScopedVariable home("HOME", row.home);
+    ScopedVariable dataHome("XDG_DATA_HOME", "rel/data");
+    HistoryStore store;
+    QStringList messages;
+    store.ShowMessage = [&messages](const QString& text) { messages.append(text); };
+    store.Load();
+    EXPECT_FALSE(store.SetKeeping(true));
+    EXPECT_FALSE(store.Keeping());
+    store.Record(ReportRun{kRudi, true}, kRunTime);
+    EXPECT_EQ(store.Content().Size(), 1u);
+    EXPECT_EQ(messages,
+              QStringList{
+                  "Riwayat tidak dapat disimpan karena folder datanya tidak diketahui: " + row.why +
+                  " Riwayat tetap ada selama program berjalan, tetapi tidak tersimpan di "
+                  "komputer ini."});
+    EXPECT_TRUE(QDir(current.path()).isEmpty());
+  }
   QDir::setCurrent(saved);
 }
 
