@@ -196,9 +196,13 @@ const QString kNotAFile = QStringLiteral(
     "di tempat berkas itu ada sesuatu yang bukan berkas biasa, misalnya folder, pipa atau "
     "perangkat");
 
-// QSaveFile writes the new file beside the old one, under the old one's name, a dot and six
-// letters or digits, and then renames it; a copy killed in between leaves it behind.
-bool IsLeftoverOf(const QString& name, const QString& fileName) {
+// QSaveFile writes the new file beside the old one and then renames it. Where the file system
+// has no unnamed files, the new one is named from the start, after the old one with a dot and
+// six letters or digits, and a copy killed while writing leaves it behind. Such a name proves
+// nothing (the user may name a copy "riwayat.json.backup"): the writer notes the name it got in
+// a note beside the file, under the lock, before it writes, and removes the note when done; only
+// the name a note holds is ever removed.
+bool IsTemporaryNameOf(const QString& name, const QString& fileName) {
   if (name.size() != fileName.size() + 7 || !name.startsWith(fileName + QLatin1Char('.'))) {
     return false;
   }
@@ -210,17 +214,22 @@ bool IsLeftoverOf(const QString& name, const QString& fileName) {
   return true;
 }
 
-QFileInfoList Leftovers(const QString& path) {
+// Every name in the file's folder that a temporary file of QSaveFile could have.
+QStringList TemporaryNames(const QString& path) {
   const QFileInfo info(path);
-  QFileInfoList found;
-  // Regular files only: not a link, a folder or a fifo that happens to have such a name.
-  const QFileInfoList candidates = info.dir().entryInfoList(
-      {info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-  for (const QFileInfo& candidate : candidates) {
-    if (IsLeftoverOf(candidate.fileName(), info.fileName())) found.append(candidate);
-  }
+  QStringList found = info.dir().entryList({info.fileName() + QStringLiteral(".??????")},
+                                           QDir::AllEntries | QDir::Hidden | QDir::System);
+  found.removeIf(
+      [&info](const QString& name) { return !IsTemporaryNameOf(name, info.fileName()); });
   return found;
 }
+
+QString NotePath(const QString& path) {
+  return path + QStringLiteral(".menulis");
+}
+
+// A note holds one name; anything longer is not ours.
+constexpr qint64 kMostNoteBytes = 255;
 
 QString AsideSentence(const QString& asideName) {
   if (asideName.isEmpty()) {
@@ -427,7 +436,7 @@ bool HistoryStore::SetKeeping(bool on) {
     // Asked again: another attempt, whatever failed before.
     blocked_ = false;
     done = SyncUnderLock(true);
-  } else if (!path_.isEmpty() && (KindAt(path_) == Kind::File || !Leftovers(path_).isEmpty())) {
+  } else if (!path_.isEmpty() && (KindAt(path_) == Kind::File || HasNote())) {
     // Under the lock, so that a write of another copy cannot bring the file back just after.
     QLockFile lock(path_ + QStringLiteral(".lock"));
     QString lockProblem;
@@ -468,8 +477,8 @@ bool HistoryStore::SyncUnderLock(bool creating) {
   if (KindAt(path_) == Kind::Other) return Fail(kNotAFile);
   if (!creating && KindAt(path_) == Kind::Nothing) {
     Forget();
-    // A copy killed while writing the first file leaves its new file behind, with every name.
-    if (!Leftovers(path_).isEmpty()) {
+    // A copy killed while writing the first file leaves its new file and its note behind.
+    if (HasNote()) {
       QLockFile lock(path_ + QStringLiteral(".lock"));
       QString lockProblem;
       if (Lock(lock, lockProblem)) RemoveLeftovers();
@@ -572,8 +581,41 @@ bool HistoryStore::Lock(QLockFile& lock, QString& problem) const {
   return false;
 }
 
+bool HistoryStore::HasNote() const {
+  const QFileInfo note(NotePath(path_));
+  return note.isFile() && !note.isSymLink();
+}
+
+// Under the lock: whatever a write cut short left, as its note names it. Only a regular file
+// by a temporary name of QSaveFile's, of a size this program writes, is removed: a note that
+// names anything else was not written by this program.
 void HistoryStore::RemoveLeftovers() const {
-  for (const QFileInfo& leftover : Leftovers(path_)) QFile::remove(leftover.filePath());
+  if (!HasNote()) return;
+  QFile note(NotePath(path_));
+  if (note.open(QIODevice::ReadOnly)) {
+    const QString name = QString::fromUtf8(note.read(kMostNoteBytes + 1));
+    const QFileInfo info(path_);
+    const QFileInfo leftover(info.dir().filePath(name));
+    if (IsTemporaryNameOf(name, info.fileName()) && leftover.isFile() && !leftover.isSymLink() &&
+        leftover.size() <= kHistoryFileMostBytes) {
+      QFile::remove(leftover.filePath());
+    }
+    note.close();
+  }
+  QFile::remove(note.fileName());
+}
+
+// Notes the name of the temporary file the writer has just opened, if it has one: the one name
+// of its kind that was not there `before`.
+void HistoryStore::NoteTemporaryName(const QStringList& before) const {
+  QStringList added = TemporaryNames(path_);
+  added.removeIf([&before](const QString& name) { return before.contains(name); });
+  if (added.size() != 1) return;
+  QFile note(NotePath(path_));
+  // Never through a link or into something already there.
+  if (!note.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return;
+  note.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  note.write(added.first().toUtf8());
 }
 
 // Moves the file out of the way under a name not taken yet; empty when that fails.
@@ -594,20 +636,27 @@ QString HistoryStore::SetAside() {
 }
 
 bool HistoryStore::Write(QString& problem) {
-  QSaveFile file(path_);
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) {
-    problem = HistoryFailureReason(errno);
-    return false;
+  bool done = false;
+  {
+    const QStringList before = TemporaryNames(path_);
+    QSaveFile file(path_);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+      problem = HistoryFailureReason(errno);
+      return false;
+    }
+    NoteTemporaryName(before);
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray bytes = HistoryFileBytes(history_.Entries(), fileId_);
+    done = file.write(bytes) == bytes.size() && file.commit();
+    if (!done) {
+      problem = HistoryFailureReason(errno);
+      file.cancelWriting();
+    }
   }
-  file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-  const QByteArray bytes = HistoryFileBytes(history_.Entries(), fileId_);
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    problem = HistoryFailureReason(errno);
-    file.cancelWriting();
-    return false;
-  }
-  return true;
+  // The temporary file has its place or is gone by now.
+  QFile::remove(NotePath(path_));
+  return done;
 }
 
 // This copy stops keeping until the user switches keeping on again, and says why once.

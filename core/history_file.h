@@ -133,7 +133,9 @@ class HistoryStore {
   void Forget();
   bool PrepareFolder();
   bool Lock(QLockFile& lock, QString& problem) const;
+  bool HasNote() const;
   void RemoveLeftovers() const;
+  void NoteTemporaryName(const QStringList& before) const;
   QString SetAside();
   bool Write(QString& problem);
   bool Fail(const QString& reason);

@@ -2,7 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,16 +20,22 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/core/history_test_runs.h"
 
@@ -727,6 +739,67 @@ void WriteStaleLock(const QString& path) {
              QSysInfo::machineHostName().toUtf8() + '\n');
 }
 
+// The kernel refuses unnamed files to this process from now on, as file systems without them do
+// (some network and FUSE file systems): QSaveFile then writes its new file under a name of its
+// own from the start, and a write cut short leaves that file behind. False where no such filter
+// can be set.
+bool RefuseUnnamedFiles() {
+#if defined(__x86_64__)
+  constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  constexpr std::uint32_t kArch = AUDIT_ARCH_AARCH64;
+#else
+  return false;
+#endif
+#if defined(__x86_64__) || defined(__aarch64__)
+  // openat(…, flags with O_TMPFILE, …) fails with EOPNOTSUPP; everything else is allowed. The
+  // flag's own bit, without O_DIRECTORY, which listing a folder sets too.
+  constexpr std::uint32_t kUnnamed = O_TMPFILE & ~O_DIRECTORY;
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kUnnamed, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#endif
+}
+
+// Runs `write` in a child process that the kernel kills in the middle of writing the history
+// (by the size limit of a file: SIGXFSZ), on a file system without unnamed files, and so leaves
+// what a copy of the program killed while writing leaves. False where that cannot be arranged.
+bool KillWhileWriting(const std::function<void(HistoryStore& store)>& write) {
+  constexpr int kCannot = 77;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (!RefuseUnnamedFiles()) ::_exit(kCannot);
+    // Room for the lock and little else; no core dump.
+    rlimit size{};
+    ::getrlimit(RLIMIT_FSIZE, &size);
+    size.rlim_cur = 300;
+    const rlimit noCore{0, 0};
+    if (::setrlimit(RLIMIT_FSIZE, &size) != 0 || ::setrlimit(RLIMIT_CORE, &noCore) != 0) {
+      ::_exit(kCannot);
+    }
+    HistoryStore store;
+    write(store);
+    ::_exit(0);  // not killed: the write was not cut short
+  }
+  EXPECT_GT(child, 0);
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kCannot) return false;
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+  return true;
+}
+
 struct LeftoverRow {
   const char* name;
   bool keeping;    // a history file is there too
@@ -739,21 +812,20 @@ void PrintTo(const LeftoverRow& row, std::ostream* out) {
 
 class Leftovers : public HistoryFileTest, public ::testing::WithParamInterface<LeftoverRow> {};
 
-TEST_P(Leftovers, OfOurOwnWritesGoAndNothingElse) {
+TEST_P(Leftovers, OfAWriteCutShortGoAndNoFileOfTheUsers) {
   const LeftoverRow& row = GetParam();
   if (row.keeping) {
-    ASSERT_TRUE(Copy()->SetKeeping(true));
+    auto first = Copy();
+    ASSERT_TRUE(first->SetKeeping(true));
+    first->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
   }
   ASSERT_TRUE(QDir().mkpath(Folder()));
-  const QStringList ours{"riwayat.json.Ab3xYz", "riwayat.json.000000"};
-  const QStringList others{"riwayat.json.bak",
-                           "riwayat.json.Ab3xY",
-                           "riwayat.json.Ab3xYz7",
-                           "riwayat.json.Ab-xYz",
-                           "riwayat.jsonAb3xYz",
-                           "catatan.json.Ab3xYz",
-                           "riwayat-disisihkan-20240229-201542.json"};
-  for (const QString& name : ours + others) {
+  // The user's own files beside the history, some named as a temporary file of QSaveFile is.
+  const QStringList users{"riwayat.json.backup",  "riwayat.json.abc123",
+                          "riwayat.json.Ab3xYz",  "riwayat.json.bak",
+                          "riwayat.json.Ab3xYz7", "riwayat.jsonAb3xYz",
+                          "catatan.json.Ab3xYz",  "riwayat-disisihkan-20240229-201542.json"};
+  for (const QString& name : users) {
     QFile file(Folder() + '/' + name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(Read(FilePath()).isEmpty() ? QByteArray("Rudi Hartono 1990-08-17")
@@ -761,7 +833,33 @@ TEST_P(Leftovers, OfOurOwnWritesGoAndNothingElse) {
     ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
   }
   ASSERT_TRUE(QDir().mkpath(Folder() + "/riwayat.json.Folder"));
-  ASSERT_NO_FATAL_FAILURE(WriteStaleLock(FilePath() + ".lock"));
+  QStringList expected;
+  for (const QString& name : users) expected.append("kalandra-amorine/" + name);
+  expected.append("kalandra-amorine/riwayat.json.Folder");
+  if (row.keeping && !row.switchOff) expected.append("kalandra-amorine/riwayat.json");
+  expected.append("kalandra-amorine");
+  expected.sort();
+
+  // A copy of the program killed in the middle of a write: a later one, or its first.
+  const bool killed = KillWhileWriting([&row](HistoryStore& store) {
+    store.Load();
+    store.Record(MatchRunOf(kRudi, Person("Ani", "Ani Lestari", QDate(1993, 1, 9)), "48.0"),
+                 kRunTime.addSecs(60));
+    if (!row.keeping) store.SetKeeping(true);
+  });
+  if (killed) {
+    // What it left: its lock, and its new file, cut short, beside what was there.
+    QStringList left = Everything();
+    for (const QString& name : expected) left.removeOne(name);
+    left.removeOne("kalandra-amorine/riwayat.json");
+    left.removeOne("kalandra-amorine/riwayat.json.lock");
+    const QStringList cutShort =
+        left.filter(QRegularExpression("^kalandra-amorine/riwayat\\.json\\.[A-Za-z0-9]{6}$"));
+    ASSERT_EQ(cutShort.size(), 1) << Everything().join(' ').toStdString();
+    EXPECT_LT(QFileInfo(home.Path() + '/' + cutShort[0]).size(), 300 + 1);
+  } else {
+    ASSERT_NO_FATAL_FAILURE(WriteStaleLock(FilePath() + ".lock"));
+  }
 
   auto store = Copy();
   if (row.switchOff) {
@@ -769,14 +867,9 @@ TEST_P(Leftovers, OfOurOwnWritesGoAndNothingElse) {
   } else {
     store->Load();
   }
-  QStringList expected;
-  for (const QString& name : others) expected.append("kalandra-amorine/" + name);
-  expected.append("kalandra-amorine/riwayat.json.Folder");
-  if (row.keeping && !row.switchOff) expected.append("kalandra-amorine/riwayat.json");
-  expected.append("kalandra-amorine");
-  expected.sort();
   EXPECT_EQ(Everything(), expected);
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  if (!killed) GTEST_SKIP() << "no filter for unnamed files here: no write was cut short";
 }
 
 INSTANTIATE_TEST_SUITE_P(HistoryFile, Leftovers,
@@ -784,6 +877,59 @@ INSTANTIATE_TEST_SUITE_P(HistoryFile, Leftovers,
                                            LeftoverRow{"KilledWritingTheFirstFile", false, false},
                                            LeftoverRow{"KeepingSwitchedOff", true, true}),
                          RowName<LeftoverRow>);
+
+// A note that names anything this program's writes cannot have left is not this program's: what
+// it names stays, whatever it is.
+TEST_F(HistoryFileTest, ANoteNamingWhatNoWriteLeavesRemovesNothing) {
+  struct Row {
+    const char* name;
+    const char* noted;
+    std::function<void(const QString& named)> make;  // at the noted place
+  };
+  const auto file = [](qint64 size) {
+    return [size](const QString& named) {
+      QFile made(named);
+      ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+      ASSERT_TRUE(made.resize(size));
+    };
+  };
+  const std::vector<Row> rows{
+      {"ALinkToTheUsersFile", "riwayat.json.Ab3xYz",
+       [this](const QString& named) {
+         ASSERT_TRUE(QFile::link(home.Path() + "/catatan.txt", named));
+       }},
+      {"AFolder", "riwayat.json.Ab3xYz",
+       [](const QString& named) { ASSERT_TRUE(QDir().mkpath(named)); }},
+      {"AFileLargerThanAHistory", "riwayat.json.Ab3xYz", file(kHistoryFileMostBytes + 1)},
+      {"AFileOutsideTheFolder", "../catatan.txt", [](const QString&) {}},
+      {"TheHistoryItself", "riwayat.json", [](const QString&) {}},
+      {"AFileByAnotherName", "riwayat.json.cadangan", file(10)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QDir(home.Path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(home.Path()));
+    {
+      QFile users(home.Path() + "/catatan.txt");
+      ASSERT_TRUE(users.open(QIODevice::WriteOnly));
+    }
+    auto first = Copy();
+    ASSERT_TRUE(first->SetKeeping(true));
+    ASSERT_NO_FATAL_FAILURE(row.make(Folder() + '/' + row.noted));
+    QFile note(FilePath() + ".menulis");
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write(row.noted);
+    note.close();
+    QStringList expected = Everything();
+    expected.removeOne("kalandra-amorine/riwayat.json.menulis");
+
+    auto next = Copy();
+    next->Load();
+    EXPECT_EQ(Everything(), expected);
+    EXPECT_TRUE(next->Keeping());
+  }
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
 
 // ---- More entries than are kept -----------------------------------------------------------------
 
