@@ -445,8 +445,8 @@ bool HistoryStore::SetKeeping(bool on) {
     if (KindAt(path_) == Kind::File && !QFile::remove(path_)) {
       const QString why = HistoryFailureReason(errno);
       done = false;
-      pending_.append(QStringLiteral("Berkas riwayat \"%1\" tidak dapat dihapus: %2.")
-                          .arg(QDir::toNativeSeparators(path_), why));
+      pending_.append(
+          QStringLiteral("Berkas riwayat \"%1\" tidak dapat dihapus: %2.").arg(PathShown(), why));
     }
     if (locked) RemoveLeftovers();
     if (done) {
@@ -662,8 +662,12 @@ bool HistoryStore::Write(QString& problem) {
 // This copy stops keeping until the user switches keeping on again, and says why once.
 bool HistoryStore::Fail(const QString& reason) {
   blocked_ = true;
-  pending_.append(HistoryFolderMessage(path_, reason));
+  pending_.append(HistoryFolderMessage(PathShown(), reason));
   return false;
+}
+
+QString HistoryStore::PathShown() const {
+  return ShowPath ? ShowPath(path_) : QDir::toNativeSeparators(path_);
 }
 
 // After the lock is released: a message box waits for the user, another copy should not.

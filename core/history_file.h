@@ -104,6 +104,10 @@ class HistoryStore {
   // Receives every message, in Indonesian; nothing is shown while it is empty.
   std::function<void(const QString& text)> ShowMessage;
 
+  // How the messages show the file's path; while it is empty, whole, with the system's
+  // separators. The window shortens a long one to fit its message box.
+  std::function<QString(const QString& path)> ShowPath;
+
   const History& Content() const { return history_; }
   const QString& Path() const { return path_; }
 
@@ -139,6 +143,7 @@ class HistoryStore {
   QString SetAside();
   bool Write(QString& problem);
   bool Fail(const QString& reason);
+  QString PathShown() const;
   void TellPending();
 
   QString path_;
