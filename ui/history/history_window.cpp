@@ -30,6 +30,7 @@
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/qt_colours.h"
+#include "ui/widgets/text_label.h"
 #include "ui/widgets/text_pane.h"
 
 namespace amorine {
@@ -501,7 +502,7 @@ void HistoryWindow::CreateKeepingBox(QVBoxLayout& layout) {
   ui_.chkSimpan->setObjectName(QStringLiteral("chkSimpan"));
   ui_.chkSimpan->setFont(LayoutFont(QStringLiteral("Arial"), 12, true));
   ui_.chkSimpan->setAccessibleDescription(KeepingDescription(store_.Path()));
-  ui_.chkSimpan->setToolTip(ui_.chkSimpan->accessibleDescription());
+  ui_.chkSimpan->setToolTip(PlainToolTip(ui_.chkSimpan->accessibleDescription()));
   layout.addWidget(ui_.chkSimpan, 0, Qt::AlignLeft);
 }
 

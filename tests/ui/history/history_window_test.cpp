@@ -16,12 +16,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -507,6 +509,30 @@ TEST_F(HistoryWindowTest, TheCheckBoxSaysWhatSwitchingOffLeaves) {
   EXPECT_TRUE(description.contains("riwayat-disisihkan-")) << description.toStdString();
   EXPECT_TRUE(description.contains(QDir::toNativeSeparators(QFileInfo(store->Path()).path())))
       << description.toStdString();
+}
+
+// The data folder's path may hold anything a folder name can, markup too: the tip shows it as
+// it is, as the description does.
+TEST_F(HistoryWindowTest, MarkupInTheDataPathIsShownAsItIsInTheToolTip) {
+  store = std::make_unique<HistoryStore>(home.Path() + "/<u><b>x/kalandra-amorine/riwayat.json");
+  Open();
+  auto* keep = Find<QCheckBox>("chkSimpan");
+  const QString description = keep->accessibleDescription();
+  ASSERT_TRUE(description.contains(QDir::toNativeSeparators("/<u><b>x/kalandra-amorine/")))
+      << description.toStdString();
+  // The tip as the pointer resting on the box brings it up, and what it draws there.
+  const QPoint centre = keep->rect().center();
+  QHelpEvent rest(QEvent::ToolTip, centre, keep->mapToGlobal(centre));
+  QApplication::sendEvent(keep, &rest);
+  QLabel* tip = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == "qtooltip_label" && widget->isVisible()) {
+      tip = qobject_cast<QLabel*>(widget);
+    }
+  }
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(tip)->text(QAccessible::Name), description);
+  QToolTip::hideText();
 }
 
 TEST_F(HistoryWindowTest, ScreenReadersReadEveryRowAndControl) {
