@@ -146,8 +146,9 @@ Kind KindAt(const QString& path) {
   return info.isFile() ? Kind::File : Kind::Other;
 }
 
-// Why a read or write failed, from the system's error number, in words a user can act on.
-QString Reason(int error) {
+}  // namespace
+
+QString HistoryFailureReason(int error) {
   switch (error) {
     case EACCES:
     case EPERM:
@@ -167,13 +168,31 @@ QString Reason(int error) {
   }
 }
 
+QString HistoryLockFailureReason(QLockFile::LockError lockError, int error) {
+  switch (lockError) {
+    case QLockFile::LockFailedError:
+      return QStringLiteral("salinan lain program ini sedang memakainya");
+    case QLockFile::PermissionError:
+      // QLockFile says so for a read-only disk too.
+      return HistoryFailureReason(error == EROFS ? EROFS : EACCES);
+    default:
+      return HistoryFailureReason(error);
+  }
+}
+
+namespace {
+
 const QString kNotAFile = QStringLiteral(
     "di tempat berkas itu ada sesuatu yang bukan berkas biasa, misalnya folder, pipa atau "
     "perangkat");
 
-// QSaveFile writes the new file beside the old one, under the old one's name, a dot and six
-// letters or digits, and then renames it; a copy killed in between leaves it behind.
-bool IsLeftoverOf(const QString& name, const QString& fileName) {
+// QSaveFile writes the new file beside the old one and then renames it. Where the file system
+// has no unnamed files, the new one is named from the start, after the old one with a dot and
+// six letters or digits, and a copy killed while writing leaves it behind. Such a name proves
+// nothing (the user may name a copy "riwayat.json.backup"): the writer notes the name it got in
+// a note beside the file, under the lock, before it writes, and removes the note when done; only
+// the name a note holds is ever removed.
+bool IsTemporaryNameOf(const QString& name, const QString& fileName) {
   if (name.size() != fileName.size() + 7 || !name.startsWith(fileName + QLatin1Char('.'))) {
     return false;
   }
@@ -185,17 +204,22 @@ bool IsLeftoverOf(const QString& name, const QString& fileName) {
   return true;
 }
 
-QFileInfoList Leftovers(const QString& path) {
+// Every name in the file's folder that a temporary file of QSaveFile could have.
+QStringList TemporaryNames(const QString& path) {
   const QFileInfo info(path);
-  QFileInfoList found;
-  // Regular files only: not a link, a folder or a fifo that happens to have such a name.
-  const QFileInfoList candidates = info.dir().entryInfoList(
-      {info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-  for (const QFileInfo& candidate : candidates) {
-    if (IsLeftoverOf(candidate.fileName(), info.fileName())) found.append(candidate);
-  }
+  QStringList found = info.dir().entryList({info.fileName() + QStringLiteral(".??????")},
+                                           QDir::AllEntries | QDir::Hidden | QDir::System);
+  found.removeIf(
+      [&info](const QString& name) { return !IsTemporaryNameOf(name, info.fileName()); });
   return found;
 }
+
+QString NotePath(const QString& path) {
+  return path + QStringLiteral(".menulis");
+}
+
+// A note holds one name; anything longer is not ours.
+constexpr qint64 kMostNoteBytes = 255;
 
 QString AsideSentence(const QString& asideName) {
   if (asideName.isEmpty()) {
@@ -354,11 +378,15 @@ QString HistoryFolderMessage(const QString& path, const QString& reason) {
       .arg(QDir::toNativeSeparators(path), reason);
 }
 
-QString HistoryNoFolderMessage() {
+QString HistoryNoFolderMessage(const QString& home) {
+  const QString why =
+      home.isEmpty()
+          ? QStringLiteral("XDG_DATA_HOME tidak berisi path mutlak dan HOME tidak ditetapkan")
+          : QStringLiteral("XDG_DATA_HOME dan HOME tidak berisi path mutlak");
   return QStringLiteral(
-      "Riwayat tidak dapat disimpan karena folder datanya tidak diketahui: XDG_DATA_HOME tidak "
-      "berisi path mutlak dan HOME tidak ditetapkan. Riwayat tetap ada selama program berjalan, "
-      "tetapi tidak tersimpan di komputer ini.");
+             "Riwayat tidak dapat disimpan karena folder datanya tidak diketahui: %1. Riwayat "
+             "tetap ada selama program berjalan, tetapi tidak tersimpan di komputer ini.")
+      .arg(why);
 }
 
 HistoryStore::HistoryStore(QString path) : path_(std::move(path)) {}
@@ -407,17 +435,17 @@ bool HistoryStore::SetKeeping(bool on) {
     // Asked again: another attempt, whatever failed before.
     blocked_ = false;
     done = SyncUnderLock(true);
-  } else if (!path_.isEmpty() && (KindAt(path_) == Kind::File || !Leftovers(path_).isEmpty())) {
+  } else if (!path_.isEmpty() && (KindAt(path_) == Kind::File || HasNote())) {
     // Under the lock, so that a write of another copy cannot bring the file back just after.
     QLockFile lock(path_ + QStringLiteral(".lock"));
     QString lockProblem;
     const bool locked = Lock(lock, lockProblem);
     errno = 0;
     if (KindAt(path_) == Kind::File && !QFile::remove(path_)) {
-      const QString why = Reason(errno);
+      const QString why = HistoryFailureReason(errno);
       done = false;
-      pending_.append(QStringLiteral("Berkas riwayat \"%1\" tidak dapat dihapus: %2.")
-                          .arg(QDir::toNativeSeparators(path_), why));
+      pending_.append(
+          QStringLiteral("Berkas riwayat \"%1\" tidak dapat dihapus: %2.").arg(PathShown(), why));
     }
     if (locked) RemoveLeftovers();
     if (done) {
@@ -442,14 +470,14 @@ bool HistoryStore::SyncUnderLock(bool creating) {
   if (path_.isEmpty()) {
     if (!creating) return false;
     blocked_ = true;
-    pending_.append(HistoryNoFolderMessage());
+    pending_.append(HistoryNoFolderMessage(qEnvironmentVariable("HOME")));
     return false;
   }
   if (KindAt(path_) == Kind::Other) return Fail(kNotAFile);
   if (!creating && KindAt(path_) == Kind::Nothing) {
     Forget();
-    // A copy killed while writing the first file leaves its new file behind, with every name.
-    if (!Leftovers(path_).isEmpty()) {
+    // A copy killed while writing the first file leaves its new file and its note behind.
+    if (HasNote()) {
       QLockFile lock(path_ + QStringLiteral(".lock"));
       QString lockProblem;
       if (Lock(lock, lockProblem)) RemoveLeftovers();
@@ -476,7 +504,7 @@ bool HistoryStore::SyncUnderLock(bool creating) {
   if (kind == Kind::File) {
     QFile file(path_);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) return Fail(Reason(errno));
+    if (!file.open(QIODevice::ReadOnly)) return Fail(HistoryFailureReason(errno));
     HistoryFileContent content = ReadHistoryBytes(file.read(kHistoryFileMostBytes + 1));
     file.close();
     if (content.problem != HistoryFileContent::Problem::None) {
@@ -527,7 +555,7 @@ bool HistoryStore::PrepareFolder() {
     const int error = errno;
     return Fail(QStringLiteral("foldernya tidak dapat dibuat, karena ") +
                 (QFileInfo::exists(folder) ? QStringLiteral("di tempatnya sudah ada sebuah berkas")
-                                           : Reason(error)));
+                                           : HistoryFailureReason(error)));
   }
   // Only the user may list what is kept there.
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -548,22 +576,45 @@ bool HistoryStore::Lock(QLockFile& lock, QString& problem) const {
   errno = 0;
   if (lock.tryLock(kLockWaitMs)) return true;
   const int error = errno;
-  switch (lock.error()) {
-    case QLockFile::LockFailedError:
-      problem = QStringLiteral("salinan lain program ini sedang memakainya");
-      break;
-    case QLockFile::PermissionError:
-      problem = Reason(EACCES);
-      break;
-    default:
-      problem = Reason(error);
-      break;
-  }
+  problem = HistoryLockFailureReason(lock.error(), error);
   return false;
 }
 
+bool HistoryStore::HasNote() const {
+  const QFileInfo note(NotePath(path_));
+  return note.isFile() && !note.isSymLink();
+}
+
+// Under the lock: whatever a write cut short left, as its note names it. Only a regular file
+// by a temporary name of QSaveFile's, of a size this program writes, is removed: a note that
+// names anything else was not written by this program.
 void HistoryStore::RemoveLeftovers() const {
-  for (const QFileInfo& leftover : Leftovers(path_)) QFile::remove(leftover.filePath());
+  if (!HasNote()) return;
+  QFile note(NotePath(path_));
+  if (note.open(QIODevice::ReadOnly)) {
+    const QString name = QString::fromUtf8(note.read(kMostNoteBytes + 1));
+    const QFileInfo info(path_);
+    const QFileInfo leftover(info.dir().filePath(name));
+    if (IsTemporaryNameOf(name, info.fileName()) && leftover.isFile() && !leftover.isSymLink() &&
+        leftover.size() <= kHistoryFileMostBytes) {
+      QFile::remove(leftover.filePath());
+    }
+    note.close();
+  }
+  QFile::remove(note.fileName());
+}
+
+// Notes the name of the temporary file the writer has just opened, if it has one: the one name
+// of its kind that was not there `before`.
+void HistoryStore::NoteTemporaryName(const QStringList& before) const {
+  QStringList added = TemporaryNames(path_);
+  added.removeIf([&before](const QString& name) { return before.contains(name); });
+  if (added.size() != 1) return;
+  QFile note(NotePath(path_));
+  // Never through a link or into something already there.
+  if (!note.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return;
+  note.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  note.write(added.first().toUtf8());
 }
 
 // Moves the file out of the way under a name not taken yet; empty when that fails.
@@ -584,27 +635,38 @@ QString HistoryStore::SetAside() {
 }
 
 bool HistoryStore::Write(QString& problem) {
-  QSaveFile file(path_);
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) {
-    problem = Reason(errno);
-    return false;
+  bool done = false;
+  {
+    const QStringList before = TemporaryNames(path_);
+    QSaveFile file(path_);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+      problem = HistoryFailureReason(errno);
+      return false;
+    }
+    NoteTemporaryName(before);
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray bytes = HistoryFileBytes(history_.Entries(), fileId_);
+    done = file.write(bytes) == bytes.size() && file.commit();
+    if (!done) {
+      problem = HistoryFailureReason(errno);
+      file.cancelWriting();
+    }
   }
-  file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-  const QByteArray bytes = HistoryFileBytes(history_.Entries(), fileId_);
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    problem = Reason(errno);
-    file.cancelWriting();
-    return false;
-  }
-  return true;
+  // The temporary file has its place or is gone by now.
+  QFile::remove(NotePath(path_));
+  return done;
 }
 
 // This copy stops keeping until the user switches keeping on again, and says why once.
 bool HistoryStore::Fail(const QString& reason) {
   blocked_ = true;
-  pending_.append(HistoryFolderMessage(path_, reason));
+  pending_.append(HistoryFolderMessage(PathShown(), reason));
   return false;
+}
+
+QString HistoryStore::PathShown() const {
+  return ShowPath ? ShowPath(path_) : QDir::toNativeSeparators(path_);
 }
 
 // After the lock is released: a message box waits for the user, another copy should not.

@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QLockFile>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,6 @@
 #include <vector>
 
 #include "core/history.h"
-
-class QLockFile;
 
 namespace amorine {
 
@@ -64,11 +63,20 @@ HistoryFileContent ReadHistoryBytes(const QByteArray& bytes);
 // left as it is. Empty for a file without a problem.
 QString HistoryProblemMessage(const HistoryFileContent& content, const QString& asideName);
 
+// Why the history's file or folder cannot be used, from the system's error number, in words a
+// user can act on.
+QString HistoryFailureReason(int error);
+
+// Why the lock beside the history's file cannot be taken, from QLockFile's error and the
+// system's error number the failed attempt left.
+QString HistoryLockFailureReason(QLockFile::LockError lockError, int error);
+
 // The message for a data folder or file that cannot be read or written, and why.
 QString HistoryFolderMessage(const QString& path, const QString& reason);
 
-// The message for a history that cannot be kept because there is no data folder to keep it in.
-QString HistoryNoFolderMessage();
+// The message for a history that cannot be kept because there is no data folder to keep it in,
+// with what HOME holds: nothing, or a path that is not absolute.
+QString HistoryNoFolderMessage(const QString& home);
 
 // The history with its file: every change goes to the file at once while keeping is on. Reading
 // and writing merge with what another copy of the program may have written meanwhile (see
@@ -85,6 +93,10 @@ class HistoryStore {
 
   // Receives every message, in Indonesian; nothing is shown while it is empty.
   std::function<void(const QString& text)> ShowMessage;
+
+  // How the messages show the file's path; while it is empty, whole, with the system's
+  // separators. The window shortens a long one to fit its message box.
+  std::function<QString(const QString& path)> ShowPath;
 
   const History& Content() const { return history_; }
   const QString& Path() const { return path_; }
@@ -117,10 +129,13 @@ class HistoryStore {
   void Forget();
   bool PrepareFolder();
   bool Lock(QLockFile& lock, QString& problem) const;
+  bool HasNote() const;
   void RemoveLeftovers() const;
+  void NoteTemporaryName(const QStringList& before) const;
   QString SetAside();
   bool Write(QString& problem);
   bool Fail(const QString& reason);
+  QString PathShown() const;
   void TellPending();
 
   QString path_;

@@ -2,7 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,15 +19,23 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/core/history_test_runs.h"
 
@@ -477,6 +491,49 @@ TEST_F(HistoryFileTest, AFileThatCannotBeReadIsNotKeptAndSaysWhy) {
   EXPECT_TRUE(Aside().isEmpty());
 }
 
+// Each failure of the system in words a user can act on; the lock's own errors first say
+// whether another copy holds it.
+TEST(HistoryFailureReasons, SayWhatTheSystemSaid) {
+  const QString permission = "izin untuk membaca atau menulisnya tidak ada";
+  const QString readOnly = "disknya hanya dapat dibaca";
+  const QString full = "disk sudah penuh";
+  const QString fileThere = "di tempatnya sudah ada sebuah berkas";
+  struct Row {
+    const char* name;
+    int error;
+    QString reason;
+  };
+  const Row rows[] = {
+      {"NoPermission", EACCES, permission},  {"NotPermitted", EPERM, permission},
+      {"ReadOnlyDisk", EROFS, readOnly},     {"DiskFull", ENOSPC, full},
+      {"OverQuota", EDQUOT, full},           {"FileInThePlace", EEXIST, fileThere},
+      {"FileAsAFolder", ENOTDIR, fileThere},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(HistoryFailureReason(row.error), row.reason) << row.name;
+  }
+  EXPECT_TRUE(HistoryFailureReason(EIO).startsWith("sistem menolaknya ("))
+      << HistoryFailureReason(EIO).toStdString();
+
+  struct LockRow {
+    const char* name;
+    QLockFile::LockError lockError;
+    int error;  // errno as the failed attempt left it
+    QString reason;
+  };
+  const LockRow lockRows[] = {
+      {"HeldByAnotherCopy", QLockFile::LockFailedError, EEXIST,
+       "salinan lain program ini sedang memakainya"},
+      {"NoPermission", QLockFile::PermissionError, EACCES, permission},
+      {"ReadOnlyDisk", QLockFile::PermissionError, EROFS, readOnly},
+      {"NoPermissionErrorLost", QLockFile::PermissionError, 0, permission},
+      {"DiskFull", QLockFile::UnknownError, ENOSPC, full},
+  };
+  for (const LockRow& row : lockRows) {
+    EXPECT_EQ(HistoryLockFailureReason(row.lockError, row.error), row.reason) << row.name;
+  }
+}
+
 // Runs `work` on a thread of its own. When it is still running after a few seconds it waits in
 // the open of a fifo: each fifo in `folder` is then opened for writing until the work ends, so
 // that the test fails instead of hanging.
@@ -632,25 +689,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HistoryFileWithoutAFolder, KeepsNothingAndSaysWhy) {
   QCoreApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
-  ScopedVariable home("HOME", nullptr);
-  ScopedVariable dataHome("XDG_DATA_HOME", "rel/data");
   QTemporaryDir current;
   ASSERT_TRUE(current.isValid());
   const QString saved = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(current.path()));
-
-  HistoryStore store;
-  QStringList messages;
-  store.ShowMessage = [&messages](const QString& text) { messages.append(text); };
-  store.Load();
-  EXPECT_FALSE(store.SetKeeping(true));
-  EXPECT_FALSE(store.Keeping());
-  store.Record(ReportRun{kRudi, true}, kRunTime);
-  EXPECT_EQ(store.Content().Size(), 1u);
-  ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].contains("XDG_DATA_HOME")) << messages[0].toStdString();
-  EXPECT_TRUE(messages[0].contains("HOME")) << messages[0].toStdString();
-  EXPECT_TRUE(QDir(current.path()).isEmpty());
+  struct Row {
+    const char* name;
+    const char* home;  // null for unset
+    QString why;
+  };
+  const Row rows[] = {
+      {"NoHome", nullptr, "XDG_DATA_HOME tidak berisi path mutlak dan HOME tidak ditetapkan."},
+      {"EmptyHome", "", "XDG_DATA_HOME tidak berisi path mutlak dan HOME tidak ditetapkan."},
+      {"RelativeHome", "home", "XDG_DATA_HOME dan HOME tidak berisi path mutlak."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScopedVariable home("HOME", row.home);
+    ScopedVariable dataHome("XDG_DATA_HOME", "rel/data");
+    HistoryStore store;
+    QStringList messages;
+    store.ShowMessage = [&messages](const QString& text) { messages.append(text); };
+    store.Load();
+    EXPECT_FALSE(store.SetKeeping(true));
+    EXPECT_FALSE(store.Keeping());
+    store.Record(ReportRun{kRudi, true}, kRunTime);
+    EXPECT_EQ(store.Content().Size(), 1u);
+    EXPECT_EQ(messages,
+              QStringList{
+                  "Riwayat tidak dapat disimpan karena folder datanya tidak diketahui: " + row.why +
+                  " Riwayat tetap ada selama program berjalan, tetapi tidak tersimpan di "
+                  "komputer ini."});
+    EXPECT_TRUE(QDir(current.path()).isEmpty());
+  }
   QDir::setCurrent(saved);
 }
 
@@ -668,6 +739,67 @@ void WriteStaleLock(const QString& path) {
              QSysInfo::machineHostName().toUtf8() + '\n');
 }
 
+// The kernel refuses unnamed files to this process from now on, as file systems without them do
+// (some network and FUSE file systems): QSaveFile then writes its new file under a name of its
+// own from the start, and a write cut short leaves that file behind. False where no such filter
+// can be set.
+bool RefuseUnnamedFiles() {
+#if defined(__x86_64__)
+  constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  constexpr std::uint32_t kArch = AUDIT_ARCH_AARCH64;
+#else
+  return false;
+#endif
+#if defined(__x86_64__) || defined(__aarch64__)
+  // openat(…, flags with O_TMPFILE, …) fails with EOPNOTSUPP; everything else is allowed. The
+  // flag's own bit, without O_DIRECTORY, which listing a folder sets too.
+  constexpr std::uint32_t kUnnamed = O_TMPFILE & ~O_DIRECTORY;
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kUnnamed, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#endif
+}
+
+// Runs `write` in a child process that the kernel kills in the middle of writing the history
+// (by the size limit of a file: SIGXFSZ), on a file system without unnamed files, and so leaves
+// what a copy of the program killed while writing leaves. False where that cannot be arranged.
+bool KillWhileWriting(const std::function<void(HistoryStore& store)>& write) {
+  constexpr int kCannot = 77;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (!RefuseUnnamedFiles()) ::_exit(kCannot);
+    // Room for the lock and little else; no core dump.
+    rlimit size{};
+    ::getrlimit(RLIMIT_FSIZE, &size);
+    size.rlim_cur = 300;
+    const rlimit noCore{0, 0};
+    if (::setrlimit(RLIMIT_FSIZE, &size) != 0 || ::setrlimit(RLIMIT_CORE, &noCore) != 0) {
+      ::_exit(kCannot);
+    }
+    HistoryStore store;
+    write(store);
+    ::_exit(0);  // not killed: the write was not cut short
+  }
+  EXPECT_GT(child, 0);
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kCannot) return false;
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+  return true;
+}
+
 struct LeftoverRow {
   const char* name;
   bool keeping;    // a history file is there too
@@ -680,21 +812,20 @@ void PrintTo(const LeftoverRow& row, std::ostream* out) {
 
 class Leftovers : public HistoryFileTest, public ::testing::WithParamInterface<LeftoverRow> {};
 
-TEST_P(Leftovers, OfOurOwnWritesGoAndNothingElse) {
+TEST_P(Leftovers, OfAWriteCutShortGoAndNoFileOfTheUsers) {
   const LeftoverRow& row = GetParam();
   if (row.keeping) {
-    ASSERT_TRUE(Copy()->SetKeeping(true));
+    auto first = Copy();
+    ASSERT_TRUE(first->SetKeeping(true));
+    first->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
   }
   ASSERT_TRUE(QDir().mkpath(Folder()));
-  const QStringList ours{"riwayat.json.Ab3xYz", "riwayat.json.000000"};
-  const QStringList others{"riwayat.json.bak",
-                           "riwayat.json.Ab3xY",
-                           "riwayat.json.Ab3xYz7",
-                           "riwayat.json.Ab-xYz",
-                           "riwayat.jsonAb3xYz",
-                           "catatan.json.Ab3xYz",
-                           "riwayat-disisihkan-20240229-201542.json"};
-  for (const QString& name : ours + others) {
+  // The user's own files beside the history, some named as a temporary file of QSaveFile is.
+  const QStringList users{"riwayat.json.backup",  "riwayat.json.abc123",
+                          "riwayat.json.Ab3xYz",  "riwayat.json.bak",
+                          "riwayat.json.Ab3xYz7", "riwayat.jsonAb3xYz",
+                          "catatan.json.Ab3xYz",  "riwayat-disisihkan-20240229-201542.json"};
+  for (const QString& name : users) {
     QFile file(Folder() + '/' + name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(Read(FilePath()).isEmpty() ? QByteArray("Rudi Hartono 1990-08-17")
@@ -702,7 +833,33 @@ TEST_P(Leftovers, OfOurOwnWritesGoAndNothingElse) {
     ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
   }
   ASSERT_TRUE(QDir().mkpath(Folder() + "/riwayat.json.Folder"));
-  ASSERT_NO_FATAL_FAILURE(WriteStaleLock(FilePath() + ".lock"));
+  QStringList expected;
+  for (const QString& name : users) expected.append("kalandra-amorine/" + name);
+  expected.append("kalandra-amorine/riwayat.json.Folder");
+  if (row.keeping && !row.switchOff) expected.append("kalandra-amorine/riwayat.json");
+  expected.append("kalandra-amorine");
+  expected.sort();
+
+  // A copy of the program killed in the middle of a write: a later one, or its first.
+  const bool killed = KillWhileWriting([&row](HistoryStore& store) {
+    store.Load();
+    store.Record(MatchRunOf(kRudi, Person("Ani", "Ani Lestari", QDate(1993, 1, 9)), "48.0"),
+                 kRunTime.addSecs(60));
+    if (!row.keeping) store.SetKeeping(true);
+  });
+  if (killed) {
+    // What it left: its lock, and its new file, cut short, beside what was there.
+    QStringList left = Everything();
+    for (const QString& name : expected) left.removeOne(name);
+    left.removeOne("kalandra-amorine/riwayat.json");
+    left.removeOne("kalandra-amorine/riwayat.json.lock");
+    const QStringList cutShort =
+        left.filter(QRegularExpression("^kalandra-amorine/riwayat\\.json\\.[A-Za-z0-9]{6}$"));
+    ASSERT_EQ(cutShort.size(), 1) << Everything().join(' ').toStdString();
+    EXPECT_LT(QFileInfo(home.Path() + '/' + cutShort[0]).size(), 300 + 1);
+  } else {
+    ASSERT_NO_FATAL_FAILURE(WriteStaleLock(FilePath() + ".lock"));
+  }
 
   auto store = Copy();
   if (row.switchOff) {
@@ -710,14 +867,9 @@ TEST_P(Leftovers, OfOurOwnWritesGoAndNothingElse) {
   } else {
     store->Load();
   }
-  QStringList expected;
-  for (const QString& name : others) expected.append("kalandra-amorine/" + name);
-  expected.append("kalandra-amorine/riwayat.json.Folder");
-  if (row.keeping && !row.switchOff) expected.append("kalandra-amorine/riwayat.json");
-  expected.append("kalandra-amorine");
-  expected.sort();
   EXPECT_EQ(Everything(), expected);
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  if (!killed) GTEST_SKIP() << "no filter for unnamed files here: no write was cut short";
 }
 
 INSTANTIATE_TEST_SUITE_P(HistoryFile, Leftovers,
@@ -725,6 +877,59 @@ INSTANTIATE_TEST_SUITE_P(HistoryFile, Leftovers,
                                            LeftoverRow{"KilledWritingTheFirstFile", false, false},
                                            LeftoverRow{"KeepingSwitchedOff", true, true}),
                          RowName<LeftoverRow>);
+
+// A note that names anything this program's writes cannot have left is not this program's: what
+// it names stays, whatever it is.
+TEST_F(HistoryFileTest, ANoteNamingWhatNoWriteLeavesRemovesNothing) {
+  struct Row {
+    const char* name;
+    const char* noted;
+    std::function<void(const QString& named)> make;  // at the noted place
+  };
+  const auto file = [](qint64 size) {
+    return [size](const QString& named) {
+      QFile made(named);
+      ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+      ASSERT_TRUE(made.resize(size));
+    };
+  };
+  const std::vector<Row> rows{
+      {"ALinkToTheUsersFile", "riwayat.json.Ab3xYz",
+       [this](const QString& named) {
+         ASSERT_TRUE(QFile::link(home.Path() + "/catatan.txt", named));
+       }},
+      {"AFolder", "riwayat.json.Ab3xYz",
+       [](const QString& named) { ASSERT_TRUE(QDir().mkpath(named)); }},
+      {"AFileLargerThanAHistory", "riwayat.json.Ab3xYz", file(kHistoryFileMostBytes + 1)},
+      {"AFileOutsideTheFolder", "../catatan.txt", [](const QString&) {}},
+      {"TheHistoryItself", "riwayat.json", [](const QString&) {}},
+      {"AFileByAnotherName", "riwayat.json.cadangan", file(10)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QDir(home.Path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(home.Path()));
+    {
+      QFile users(home.Path() + "/catatan.txt");
+      ASSERT_TRUE(users.open(QIODevice::WriteOnly));
+    }
+    auto first = Copy();
+    ASSERT_TRUE(first->SetKeeping(true));
+    ASSERT_NO_FATAL_FAILURE(row.make(Folder() + '/' + row.noted));
+    QFile note(FilePath() + ".menulis");
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write(row.noted);
+    note.close();
+    QStringList expected = Everything();
+    expected.removeOne("kalandra-amorine/riwayat.json.menulis");
+
+    auto next = Copy();
+    next->Load();
+    EXPECT_EQ(Everything(), expected);
+    EXPECT_TRUE(next->Keeping());
+  }
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
 
 // ---- More entries than are kept -----------------------------------------------------------------
 

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/history_file.h"
@@ -29,6 +30,7 @@
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/qt_colours.h"
+#include "ui/widgets/text_label.h"
 #include "ui/widgets/text_pane.h"
 
 namespace amorine {
@@ -500,7 +502,7 @@ void HistoryWindow::CreateKeepingBox(QVBoxLayout& layout) {
   ui_.chkSimpan->setObjectName(QStringLiteral("chkSimpan"));
   ui_.chkSimpan->setFont(LayoutFont(QStringLiteral("Arial"), 12, true));
   ui_.chkSimpan->setAccessibleDescription(KeepingDescription(store_.Path()));
-  ui_.chkSimpan->setToolTip(ui_.chkSimpan->accessibleDescription());
+  ui_.chkSimpan->setToolTip(PlainToolTip(ui_.chkSimpan->accessibleDescription()));
   layout.addWidget(ui_.chkSimpan, 0, Qt::AlignLeft);
 }
 
@@ -639,28 +641,41 @@ void HistoryWindow::btnTampilkanClick() {
 void HistoryWindow::btnHapusClick() {
   const QString id = SelectedId();
   if (id.isEmpty()) return;
-  store_.Load();
-  store_.Remove(id);
   // The next entry takes the removed one's place, so Delete can be pressed again.
-  Refresh();
+  ChangeStore([this, &id] {
+    store_.Load();
+    store_.Remove(id);
+  });
 }
 
 void HistoryWindow::btnHapusSemuaClick() {
   // The question counts what will go, with what another copy added meanwhile, now listed too.
-  store_.Load();
-  Refresh();
+  ChangeStore([this] { store_.Load(); });
   if (store_.Content().IsEmpty()) return;
   const bool yes = Confirm(
       kCaption, QStringLiteral("Hapus semua %1 hasil dari riwayat?").arg(store_.Content().Size()));
   if (!yes) return;
-  store_.Clear();
-  Refresh();
+  ChangeStore([this] { store_.Clear(); });
   ui_.lstRiwayat->setFocus();
 }
 
 void HistoryWindow::chkSimpanToggled(bool on) {
-  if (on != store_.Keeping()) store_.SetKeeping(on);
-  ShowKeeping();
+  ChangeStore([this, on] {
+    if (on != store_.Keeping()) store_.SetKeeping(on);
+  });
+}
+
+// The store's messages wait until the window shows what the change left: the box is never
+// ticked, nor an entry listed, under a message saying otherwise.
+void HistoryWindow::ChangeStore(const std::function<void()>& change) {
+  QStringList held;
+  const std::function<void(const QString&)> tell =
+      std::exchange(store_.ShowMessage, [&held](const QString& text) { held.append(text); });
+  change();
+  store_.ShowMessage = tell;
+  Refresh();
+  if (!tell) return;
+  for (const QString& text : held) tell(text);
 }
 
 // What the disk now holds, which a folder that cannot be written may keep from being ticked.

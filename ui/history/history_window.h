@@ -68,6 +68,7 @@ class HistoryWindow : public QDialog {
   void btnHapusClick();
   void btnHapusSemuaClick();
   void chkSimpanToggled(bool on);
+  void ChangeStore(const std::function<void()>& change);
   void ShowKeeping();
   void UpdateSelectionLooks();
   void SelectRow(int row);

@@ -1,12 +1,7 @@
 #include "ui/sharing/save_file.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QSaveFile>
-#include <QScreen>
-#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -17,10 +12,6 @@
 
 namespace amorine {
 namespace {
-
-// The widest a path may be in a message box, in pixels, and no more than half the screen: Qt's
-// message box keeps to about that width while its lines fit, and grows to the whole screen if not.
-constexpr int kWidestPathInMessage = 480;
 
 // Where a save really writes: a symbolic link is followed to the file it names, as the save does.
 QFileInfo SaveTarget(const QString& path) {
@@ -100,14 +91,6 @@ QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& wr
     return QStringLiteral("Berkas tidak dapat ditulis sampai selesai; mungkin disk sudah penuh.");
   }
   return QString();
-}
-
-QString PathForMessage(const QString& path, const QScreen* screen) {
-  const QScreen* shownOn = screen != nullptr ? screen : QGuiApplication::primaryScreen();
-  int width = kWidestPathInMessage;
-  if (shownOn != nullptr) width = std::min(width, shownOn->availableGeometry().width() / 2);
-  const QFontMetrics metrics(QApplication::font("QMessageBox"));
-  return metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, width);
 }
 
 }  // namespace amorine

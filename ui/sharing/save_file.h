@@ -7,7 +7,6 @@
 #include <functional>
 
 class QIODevice;
-class QScreen;
 
 namespace amorine {
 
@@ -16,10 +15,5 @@ namespace amorine {
 // regular file is replaced, and none that is read-only, whoever runs the program. Returns an empty
 // text on success, else why the file could not be saved, in Indonesian.
 QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& write);
-
-// `path` as a message about it shows it: with the system's separators, and shortened in the middle
-// when it would make the message box wider than about half of `screen` (a path has no blank to
-// wrap at), so that the start of its folder and the end of its name stay in sight.
-QString PathForMessage(const QString& path, const QScreen* screen);
 
 }  // namespace amorine

@@ -26,6 +26,7 @@
 #include "ui/screens/window_services.h"
 #include "ui/sharing/save_dialog.h"
 #include "ui/sharing/save_file.h"
+#include "ui/widgets/message_path.h"
 
 namespace amorine {
 namespace {

@@ -28,6 +28,11 @@ void InstallToolTipLook(const QFont& font) {
   QToolTip::setFont(font);
 }
 
+QString PlainToolTip(const QString& text) {
+  return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
+         QStringLiteral("</p>");
+}
+
 TextLabel::TextLabel(QWidget* parent) : MouseForwarding<QLabel>(parent) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);

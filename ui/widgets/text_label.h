@@ -36,4 +36,8 @@ class TextLabel : public MouseForwarding<QLabel> {
 // thin light border, in place of the desktop's pale yellow.
 void InstallToolTipLook(const QFont& font);
 
+// A tool tip that shows `text` as it is, wrapped as long tips are. Qt takes a tip for markup
+// wherever Qt::mightBeRichText guesses so, and a path or name may look like markup.
+QString PlainToolTip(const QString& text);
+
 }  // namespace amorine

@@ -23,6 +23,7 @@
 #include "ui/sharing/share_actions.h"
 #include "ui/widgets/date_picker.h"
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/message_path.h"
 #include "ui/widgets/widgets.h"
 #include "ui/widgets/window_shape.h"
 #include "ui/window/keyboard_actions.h"
@@ -226,6 +227,9 @@ HistoryStore& TUtama::HistoryStoreMade() {
   if (!historyStore_) {
     historyStore_ = std::make_unique<HistoryStore>();
     historyStore_->ShowMessage = [this](const QString& text) { ShowMessage(ProgramName(), text); };
+    historyStore_->ShowPath = [this](const QString& path) {
+      return PathForMessage(path, screen());
+    };
   }
   return *historyStore_;
 }

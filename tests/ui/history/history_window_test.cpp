@@ -6,17 +6,25 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QtGlobal>
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -313,6 +321,98 @@ TEST_F(HistoryWindowTest, TheCheckBoxShowsWhatIsKeptAndEachFailedTickSaysWhy) {
   }
 }
 
+// Ways a tick fails, each made in the data folder before the tick.
+struct FailedTick {
+  const char* name;
+  std::function<bool(const QString& path)> block;  // false where it cannot be made here
+  const char* says;
+};
+
+// The box shows what is kept at every moment: the message saying nothing is kept comes up over
+// a box already unticked, whichever way the tick failed.
+TEST_F(HistoryWindowTest, AFailedTickIsUntickedBeforeItsMessageIsUp) {
+  const auto folderOf = [](const QString& path) { return QFileInfo(path).absolutePath(); };
+  const std::vector<FailedTick> ticks{
+      {"FolderInTheFilesPlace", [](const QString& path) { return QDir().mkpath(path); },
+       "bukan berkas biasa"},
+      {"FileInTheFoldersPlace",
+       [&](const QString& path) {
+         QFile blocker(folderOf(path));
+         return blocker.open(QIODevice::WriteOnly);
+       },
+       "foldernya tidak dapat dibuat"},
+#ifndef Q_OS_WIN
+      {"FifoInTheFilesPlace",
+       [&](const QString& path) {
+         return QDir().mkpath(folderOf(path)) &&
+                ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+       },
+       "bukan berkas biasa"},
+      {"FifoInTheLocksPlace",
+       [&](const QString& path) {
+         return QDir().mkpath(folderOf(path)) &&
+                ::mkfifo(QFile::encodeName(path + ".lock").constData(), 0600) == 0;
+       },
+       "bukan berkas biasa"},
+      {"NoPermission",
+       [&](const QString& path) {
+         // The administrator reads any file.
+         QFile file(path);
+         return ::geteuid() != 0 && QDir().mkpath(folderOf(path)) &&
+                file.open(QIODevice::WriteOnly) && file.setPermissions({});
+       },
+       "izin"},
+#endif
+  };
+  RecordThree();
+  for (const FailedTick& tick : ticks) {
+    SCOPED_TRACE(tick.name);
+    const QString folder = folderOf(store->Path());
+    QDir(folder).removeRecursively();
+    QFile::remove(folder);
+    if (!tick.block(store->Path())) continue;
+    Open();
+    messages.clear();  // what reading at the window's opening found
+    auto* keep = Find<QCheckBox>("chkSimpan");
+    std::vector<bool> tickedWhileTold;
+    store->ShowMessage = [&](const QString& text) {
+      messages.append(text);
+      tickedWhileTold.push_back(keep->isChecked());
+    };
+    QTest::mouseClick(keep, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+    EXPECT_TRUE(messages[0].contains(tick.says)) << messages[0].toStdString();
+    EXPECT_EQ(tickedWhileTold, std::vector<bool>{false});
+    EXPECT_FALSE(keep->isChecked());
+  }
+}
+
+#ifndef Q_OS_WIN
+// The same for a removal that cannot be written: the list and the box show what is left and
+// what is kept while the message is up.
+TEST_F(HistoryWindowTest, AFailedRemovalShowsItsOutcomeBeforeItsMessageIsUp) {
+  RecordThree();
+  ASSERT_TRUE(store->SetKeeping(true));
+  Open();
+  auto* keep = Find<QCheckBox>("chkSimpan");
+  ASSERT_TRUE(keep->isChecked());
+  // Another copy's lock cannot be a fifo; something odd at its place stops writing.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(store->Path() + ".lock").constData(), 0600), 0);
+  std::vector<bool> tickedWhileTold;
+  QStringList rowsWhileTold;
+  store->ShowMessage = [&](const QString& text) {
+    messages.append(text);
+    tickedWhileTold.push_back(keep->isChecked());
+    rowsWhileTold = Rows();
+  };
+  Key(Qt::Key_Delete);
+  ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+  EXPECT_EQ(tickedWhileTold, std::vector<bool>{false});
+  EXPECT_EQ(rowsWhileTold, (QStringList{"Ani \u00b7 Kepribadian", "Rudi & Sinta \u00b7 59.4 %"}));
+  EXPECT_FALSE(keep->isChecked());
+}
+#endif
+
 // What a screen reader or voice control does goes through the controls' accessible actions.
 void Act(QWidget* control, const QString& action) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
@@ -409,6 +509,30 @@ TEST_F(HistoryWindowTest, TheCheckBoxSaysWhatSwitchingOffLeaves) {
   EXPECT_TRUE(description.contains("riwayat-disisihkan-")) << description.toStdString();
   EXPECT_TRUE(description.contains(QDir::toNativeSeparators(QFileInfo(store->Path()).path())))
       << description.toStdString();
+}
+
+// The data folder's path may hold anything a folder name can, markup too: the tip shows it as
+// it is, as the description does.
+TEST_F(HistoryWindowTest, MarkupInTheDataPathIsShownAsItIsInTheToolTip) {
+  store = std::make_unique<HistoryStore>(home.Path() + "/<u><b>x/kalandra-amorine/riwayat.json");
+  Open();
+  auto* keep = Find<QCheckBox>("chkSimpan");
+  const QString description = keep->accessibleDescription();
+  ASSERT_TRUE(description.contains(QDir::toNativeSeparators("/<u><b>x/kalandra-amorine/")))
+      << description.toStdString();
+  // The tip as the pointer resting on the box brings it up, and what it draws there.
+  const QPoint centre = keep->rect().center();
+  QHelpEvent rest(QEvent::ToolTip, centre, keep->mapToGlobal(centre));
+  QApplication::sendEvent(keep, &rest);
+  QLabel* tip = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == "qtooltip_label" && widget->isVisible()) {
+      tip = qobject_cast<QLabel*>(widget);
+    }
+  }
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(tip)->text(QAccessible::Name), description);
+  QToolTip::hideText();
 }
 
 TEST_F(HistoryWindowTest, ScreenReadersReadEveryRowAndControl) {

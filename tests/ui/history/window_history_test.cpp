@@ -2,6 +2,7 @@
 // put back on its screen exactly as it was shown.
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <array>
 
@@ -200,5 +202,77 @@ TEST_F(WindowHistoryTest, AMessageShowsMarkupAsItIs) {
   EXPECT_EQ(format, Qt::PlainText);
   EXPECT_EQ(spoken, text);
 }
+
+#ifndef Q_OS_WIN
+// A data folder at the end of a path of some 1,250 characters, as XDG_DATA_HOME may name it,
+// where the program's folder cannot be made: a file has its name.
+class LongDataPathTest : public WindowHistoryTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(root.isValid());
+    QString dataHome = root.path();
+    for (const char letter : {'a', 'b', 'c', 'd', 'e', 'f'}) {
+      dataHome += QLatin1Char('/') + QString(200, QLatin1Char(letter));
+    }
+    saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    path = amorine::HistoryFilePath();
+    ASSERT_TRUE(QDir().mkpath(dataHome));
+    QFile blocker(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    WindowHistoryTest::SetUp();
+  }
+  void TearDown() override {
+    WindowHistoryTest::TearDown();
+    qputenv("XDG_DATA_HOME", saved);
+  }
+
+  QTemporaryDir root;
+  QByteArray saved;
+  QString path;
+};
+
+TEST_F(LongDataPathTest, AHistoryMessageWithALongPathFitsTheScreen) {
+  ASSERT_EQ(Store().Path(), path);
+  ASSERT_GT(path.size(), 1200);
+  inDialog = [](amorine::HistoryWindow& dialog) {
+    QTest::mouseClick(dialog.findChild<QCheckBox*>(QStringLiteral("chkSimpan")), Qt::LeftButton);
+  };
+  OpenHistory();
+  ASSERT_EQ(messages.size(), 1u);
+  const QString text = messages[0].text;
+  ASSERT_TRUE(text.contains(QStringLiteral("foldernya tidak dapat dibuat"))) << text.toStdString();
+  // The path with its middle left out for "…": the start of its folder and its file name stay.
+  const QString shown = text.section(QLatin1Char('"'), 1, 1);
+  const QStringList ends = shown.split(QChar(0x2026));
+  EXPECT_EQ(ends.size(), 2) << shown.toStdString();
+  EXPECT_TRUE(path.startsWith(ends.first()) && ends.first().size() > 1) << shown.toStdString();
+  EXPECT_TRUE(path.endsWith(ends.last()) && ends.last().endsWith(QStringLiteral("riwayat.json")))
+      << shown.toStdString();
+
+  // In the program's own box, as wide as it needs and no wider than the screen.
+  QRect box;
+  QRect screen;
+  int labelWidth = 0;
+  int labelNeeds = 0;
+  auto* poll = new QTimer(window.get());
+  QObject::connect(poll, &QTimer::timeout, [&] {
+    auto* up = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (up == nullptr || !up->isVisible()) return;
+    poll->stop();
+    box = up->frameGeometry();
+    screen = up->screen()->availableGeometry();
+    const auto* label = up->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    labelWidth = label->width();
+    labelNeeds = label->sizeHint().width();
+    up->accept();
+  });
+  poll->start(10);
+  programMessage(messages[0].caption, text);
+  delete poll;
+  EXPECT_LE(box.width(), screen.width());
+  EXPECT_LE(labelNeeds, labelWidth) << "cut off";
+}
+#endif
 
 }  // namespace
