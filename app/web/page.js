@@ -191,15 +191,16 @@
   $('again').addEventListener('click', () => location.reload());
   $('retry').addEventListener('click', () => location.reload());
 
-  // A long press on a phone opens the result's menu, as a right click does with a mouse.
+  // A long press on a phone opens the result's menu, as a right click does with a mouse (the
+  // program reads the mouse through pointer events).
   canvas.addEventListener('contextmenu', (event) => {
     if (event.pointerType !== 'touch') return;
-    for (const type of ['mousedown', 'mouseup']) {
-      canvas.dispatchEvent(new MouseEvent(type, {
-        bubbles: true, button: 2, buttons: type === 'mousedown' ? 2 : 0,
-        clientX: event.clientX, clientY: event.clientY, screenX: event.screenX, screenY: event.screenY,
-      }));
-    }
+    const where = {
+      bubbles: true, pointerId: 9, pointerType: 'mouse', isPrimary: true, button: 2,
+      clientX: event.clientX, clientY: event.clientY, screenX: event.screenX, screenY: event.screenY,
+    };
+    canvas.dispatchEvent(new PointerEvent('pointerdown', { ...where, buttons: 2 }));
+    canvas.dispatchEvent(new PointerEvent('pointerup', { ...where, buttons: 0 }));
   });
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

@@ -101,8 +101,8 @@ const browser = await puppeteer.launch({
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-async function openPage({ width, height, touch = false, scale = 1, mobile = false }) {
-  const page = await browser.newPage();
+async function openPage({ width, height, touch = false, scale = 1, mobile = false }, context = null) {
+  const page = await (context || browser).newPage();
   page.on('console', (message) => {
     if (message.type() === 'error') console.log('  page: ' + message.text());
   });
@@ -193,6 +193,40 @@ async function enterMatch(page, touch) {
   await typeInto(page, 360, 211, woman.day + woman.month + woman.year, touch);
 }
 
+// Where Riwayat's box lies once the window is open (fitted to the heart's screen).
+const keepBox = [40, 428];
+
+async function openHistory(page) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyH');
+  await page.keyboard.up('Control');
+  await sleep(800);
+}
+
+// What the program keeps in the browser's storage for the site, or null where nothing is.
+async function keptFiles(page) {
+  return page.evaluate(async (folder) => {
+    if (!(await indexedDB.databases()).some((db) => db.name === folder)) return null;
+    return new Promise((resolve, reject) => {
+      const request = indexedDB.open(folder);
+      request.onerror = () => reject(request.error);
+      request.onsuccess = () => {
+        const tx = request.result.transaction('FILE_DATA', 'readonly');
+        const store = tx.objectStore('FILE_DATA');
+        const keys = store.getAllKeys();
+        const values = store.getAll();
+        tx.oncomplete = () => {
+          request.result.close();
+          resolve(keys.result.map((key, i) => ({
+            path: String(key),
+            contents: values.result[i].contents ? new TextDecoder().decode(values.result[i].contents) : null,
+          })));
+        };
+      };
+    });
+  }, '/home/web_user/.local/share');
+}
+
 async function waitForDownload(before, suffix) {
   for (let i = 0; i < 100; ++i) {
     const now = fs.readdirSync(downloads).filter((f) => f.endsWith(suffix) && !before.includes(f));
@@ -233,24 +267,97 @@ try {
       `the card has the desktop program's pixels (${got.width}x${got.height}, ${differing} pixels differ)`);
   }
 
-  // The report, with the history kept: ticked in Riwayat (Ctrl+H), then a run.
-  await click(desktop, 297, 46, false);  // Personality Analyzer
+  // A report: Personality Analyzer, the same man.
+  await click(desktop, 297, 46, false);
   await typeInto(desktop, 158, 158, man.full, false);
   await typeInto(desktop, 158, 183, man.nick, false);
   await typeInto(desktop, 163, 211, man.day + man.month + man.year, false);
   await click(desktop, 93, 265, false);   // boy
   await click(desktop, 254, 258, false);  // the heart
   await sleep(9000);
-  await shot(desktop, 'desktop-report');
-  const stored = await desktop.evaluate(() => indexedDB.databases());
-  check(stored.length === 0, 'nothing is stored before the box is ticked');
+  const report = await shot(desktop, 'desktop-report');
+  await checkOutside(desktop, report, 'desktop, after a report');
+  check((await keptFiles(desktop)) === null, 'nothing is stored before the box is ticked');
 
-  await desktop.keyboard.down('Control');
-  await desktop.keyboard.press('KeyH');
-  await desktop.keyboard.up('Control');
-  await sleep(800);
+  // Riwayat: ticking the box keeps what was run, across a reload.
+  await openHistory(desktop);
   await shot(desktop, 'desktop-riwayat');
+  await click(desktop, ...keepBox, false);
+  await sleep(1500);
+  const kept = await keptFiles(desktop);
+  const entries = (files) => {
+    const file = files && files.find((f) => f.path.endsWith('/riwayat.json'));
+    try {
+      return file ? JSON.parse(file.contents).entries.length : -1;
+    } catch (e) {
+      return -2;
+    }
+  };
+  check(entries(kept) === 2, `ticking the box keeps the two runs (${entries(kept)} kept)`);
+  await desktop.keyboard.press('Escape');
+  await sleep(300);
+
+  await load(desktop);
+  await openHistory(desktop);
+  await shot(desktop, 'desktop-riwayat-after-reload');
+  await desktop.keyboard.press('Escape');
+  await sleep(300);
+  // The program read them back: a new run is kept beside them.
+  await enterMatch(desktop, false);
+  await click(desktop, 254, 258, false);
+  await sleep(7000);
+  check(entries(await keptFiles(desktop)) === 3, `after a reload the kept runs are read back and a new one joins them (${entries(await keptFiles(desktop))})`);
+
+  // Offline: the service worker has the site.
+  await desktop.evaluate(() => navigator.serviceWorker.ready);
+  await sleep(1000);
+  await desktop.setOfflineMode(true);
+  let offline = true;
+  try {
+    await load(desktop);
+  } catch (e) {
+    offline = false;
+  }
+  check(offline, 'with the network cut, the page loads again from its offline copy');
+  await shot(desktop, 'desktop-offline');
+  await desktop.setOfflineMode(false);
   await desktop.close();
+
+  // Without the tick nothing is kept, across a reload: a fresh browser profile.
+  const fresh = await browser.createBrowserContext();
+  const untouched = await openPage({ width: 1024, height: 768 }, fresh);
+  await load(untouched);
+  await enterMatch(untouched, false);
+  await click(untouched, 254, 258, false);
+  await sleep(7000);
+  await load(untouched);
+  check((await keptFiles(untouched)) === null, 'without the tick, nothing is kept across a reload');
+  await fresh.close();
+
+  // A phone held upright, with touch: the whole heart, sharp, no sideways scrolling.
+  const phoneContext = await browser.createBrowserContext();
+  const phone = await openPage({ width: 360, height: 740, touch: true, scale: 3, mobile: true }, phoneContext);
+  await phone.setUserAgent('Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36');
+  await load(phone);
+  const fits = await phone.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return r.left >= 0 && r.right <= window.innerWidth && r.top >= 0 && r.bottom <= window.innerHeight &&
+      document.scrollingElement.scrollWidth <= window.innerWidth;
+  });
+  check(fits, 'phone: the whole heart shows, without sideways scrolling');
+  await checkOutside(phone, await shot(phone, 'phone-home'), 'phone, home screen');
+  await enterMatch(phone, true);
+  await click(phone, 254, 258, true);
+  await sleep(7000);
+  await checkOutside(phone, await shot(phone, 'phone-match'), 'phone, after a match');
+  await click(phone, 297, 46, true);
+  await typeInto(phone, 158, 158, man.full, true);
+  await typeInto(phone, 158, 183, man.nick, true);
+  await typeInto(phone, 163, 211, man.day + man.month + man.year, true);
+  await click(phone, 254, 258, true);
+  await sleep(9000);
+  await shot(phone, 'phone-report');
+  await phoneContext.close();
 } finally {
   await browser.close();
   server.kill();

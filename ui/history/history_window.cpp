@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QScreen>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -716,8 +717,25 @@ void HistoryWindow::paintEvent(QPaintEvent*) {
 void HistoryWindow::showEvent(QShowEvent* event) {
   Refresh();
   SelectRow(0);  // opened again, it starts from the top
+  FitScreen();
   QDialog::showEvent(event);
   ui_.lstRiwayat->setFocus();
+}
+
+// A screen smaller than the window (a web page's, a small laptop's) gets it whole, frame and all,
+// rather than a window whose buttons lie off the screen. A window that fits stays as placed.
+void HistoryWindow::FitScreen() {
+  const QScreen* where = screen();
+  if (where == nullptr) return;
+  const QRect room = where->availableGeometry();
+  const QRect frame = frameGeometry();
+  if (frame.width() <= room.width() && frame.height() <= room.height()) return;
+  const QSize margins = frame.size() - size();
+  const QSize fitted = size().boundedTo(room.size() - margins);
+  setMinimumSize(minimumSize().boundedTo(fitted));
+  resize(fitted);
+  const QSize outer = fitted + margins;
+  move(room.x() + (room.width() - outer.width()) / 2, room.y() + (room.height() - outer.height()) / 2);
 }
 
 }  // namespace amorine

@@ -53,6 +53,7 @@ class HistoryWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void FitScreen();
   // The steps of construction, in order: the controls top to bottom, then what they do.
   void SetUpLook();
   QVBoxLayout& CreateColumn();

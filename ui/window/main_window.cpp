@@ -139,7 +139,8 @@ void TUtama::FormCreate() {
   // The title is what the task bar and window switcher show for the program; the marquee
   // scrolls it.
   setWindowTitle(kApplicationTitle);
-  setMask(BuildWindowRegion());
+  // A web page's canvas has no window shapes; the heart is painted alone there instead.
+  if (!paintsBackdrop_) setMask(BuildWindowRegion());
 }
 
 void TUtama::BuildScreen(ScreenMode mode) {

@@ -124,6 +124,23 @@ TEST_F(HistoryWindowTest, ListsEveryRunNewestFirstWithItsPercentage) {
   EXPECT_EQ(QApplication::focusWidget(), List());
 }
 
+// A web page's screen is the heart's size, lower than the window: it opens whole, its buttons and
+// box on the screen.
+TEST_F(HistoryWindowTest, AScreenLowerThanTheWindowGetsItWhole) {
+  RecordThree();
+  window = std::make_unique<HistoryWindow>(*store);
+  const QRect room = window->screen()->availableGeometry();
+  window->resize(470, room.height() + 200);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_TRUE(room.contains(window->frameGeometry())) << window->frameGeometry().height();
+  for (const char* name : {"chkSimpan", "btnHapusSemua", "lstRiwayat"}) {
+    QWidget* control = Find(name);
+    const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+    EXPECT_TRUE(room.contains(onScreen)) << name;
+  }
+}
+
 TEST_F(HistoryWindowTest, ARunRecordedWhileOpenIsListedOnRefresh) {
   Open();
   EXPECT_EQ(Rows(), QStringList{});
