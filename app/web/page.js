@@ -163,6 +163,9 @@
       show('closed');
       $('again').focus();
     },
+    confirm(caption, question) {
+      return window.confirm(caption + '\n\n' + question);
+    },
     canShareFiles() {
       try {
         const probe = new File([new Uint8Array(8)], 'kartu.png', { type: 'image/png' });

@@ -21,12 +21,13 @@ foreach(file IN LISTS font_files)
 endforeach()
 qt_add_resources(kalandra-amorine "page_fonts" PREFIX "/fonts" FILES ${font_files})
 
-# Message boxes and menus wait in a nested event loop, which in a browser needs asyncify. The
-# history is kept in the browser's storage for the site (IndexedDB), which page.js mounts; it
+# Dialogs, messages and menus never wait in a loop of their own in a page (the window's services
+# say so), so no asyncify: emscripten 3.1.6 cannot resume a loop suspended under an input event.
+# The history is kept in the browser's storage for the site (IndexedDB), which page.js mounts; it
 # reaches the file system and the start-up hooks through what is exported here. Qt's own
 # finishing step (qt_add_executable) would add the first two exports and the memory size.
 target_link_options(kalandra-amorine PRIVATE
-  -sASYNCIFY -Os
+  -Os
   -lidbfs.js
   "SHELL:-s INITIAL_MEMORY=50MB"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,UTF8ToString,FS,IDBFS,ENV,addRunDependency,removeRunDependency")

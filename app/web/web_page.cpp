@@ -3,6 +3,9 @@
 // side is app/web/page.js.
 #include <emscripten.h>
 
+#include <QAbstractSpinBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -20,11 +23,30 @@ QPointer<TUtama> shownWindow;
 EM_JS(void, PageMinimised, (), { globalThis.amorinePage.minimised(); });
 EM_JS(void, PageClosed, (), { globalThis.amorinePage.closed(); });
 EM_JS(int, PageCanShareFiles, (), { return globalThis.amorinePage.canShareFiles() ? 1 : 0; });
+EM_JS(int, PageConfirm, (const char* caption, const char* question), {
+  return globalThis.amorinePage.confirm(UTF8ToString(caption), UTF8ToString(question)) ? 1 : 0;
+});
 EM_JS(void, PageHandOver, (int share, const char* name, const char* mime, const char* bytes, int size), {
   globalThis.amorinePage.handOver(share !== 0, UTF8ToString(name), UTF8ToString(mime),
                                   HEAPU8.slice(bytes, bytes + size));
 });
 // clang-format on
+
+// A date box's own menu waits for its answer, which nothing in a page can do: the page leaves it
+// out (its items are the keyboard's Ctrl+C and Ctrl+V anyway).
+class NoWaitingMenus : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ContextMenu) return false;
+    for (QObject* at = watched; at != nullptr; at = at->parent()) {
+      if (qobject_cast<QAbstractSpinBox*>(at) != nullptr) return true;
+    }
+    return false;
+  }
+};
 
 bool HandOver(bool share, const QString& fileName, const QString& mimeType,
               const QByteArray& bytes) {
@@ -75,6 +97,10 @@ void ConnectPage(TUtama& window) {
     if (shownWindow) shownWindow->hide();
     PageClosed();
   };
+  page.confirm = [](const QString& caption, const QString& question) {
+    return PageConfirm(caption.toUtf8().constData(), question.toUtf8().constData()) != 0;
+  };
+  QCoreApplication::instance()->installEventFilter(new NoWaitingMenus(QCoreApplication::instance()));
   page.download = [](const QString& name, const QString& mime, const QByteArray& bytes) {
     return HandOver(false, name, mime, bytes);
   };

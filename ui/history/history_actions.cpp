@@ -64,7 +64,18 @@ HistoryActions::HistoryActions(QWidget* window, HistoryStore& store, MatchIndica
 void HistoryActions::Open() {
   // A run holds the window disabled, and so does the credits dialog.
   if (!window_->isEnabled()) return;
+  if (!DialogsWait) {
+    // In a web page the window stays open on its own, modal to the main window, until closed.
+    auto* dialog = new HistoryWindow(store_, window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (Confirm) dialog->Confirm = Confirm;
+    connect(dialog, &HistoryWindow::ShowEntry, this, &HistoryActions::Show);
+    if (Opening) Opening(*dialog);
+    dialog->open();
+    return;
+  }
   HistoryWindow dialog(store_, window_);
+  if (Confirm) dialog.Confirm = Confirm;
   connect(&dialog, &HistoryWindow::ShowEntry, this, &HistoryActions::Show);
   if (Opening) Opening(dialog);
   dialog.exec();

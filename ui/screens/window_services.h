@@ -21,6 +21,9 @@ struct PageServices {
   HandOver share;  // the browser's share sheet; empty where it cannot share files
   std::function<void()> minimise;  // a page has no task bar to minimise to
   std::function<void()> quit;      // and a program that ends must not leave a broken page
+  // Nothing in a page may wait for an answer in a loop of its own: a question the user must
+  // answer before anything goes on is the browser's own.
+  std::function<bool(const QString& caption, const QString& question)> confirm;
 };
 
 // What the parts of the window need from the window itself, built once by the window and handed
@@ -41,6 +44,9 @@ struct WindowServices {
   // Whether dragging the background moves the window: not in a web page, which keeps the heart
   // where the page laid it out.
   bool windowMoves = true;
+  // Whether a dialog, a message or a menu may hold its caller until it is answered: not in a web
+  // page, where nothing can wait; there they are shown and answered later.
+  bool dialogsWait = true;
   // In a web page, how files reach the user (see PageServices); empty on the desktop.
   PageServices::HandOver download;
   PageServices::HandOver share;

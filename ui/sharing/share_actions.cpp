@@ -188,6 +188,10 @@ bool ShareActions::ShowAreaMenu(Area area, const QPoint& globalPos) {
   const std::optional<ReportCopy> report =
       area == Area::Report ? personality_.Report() : std::nullopt;
   if (!card && !report) return false;
+  if (!services_.dialogsWait) {
+    PopUpAreaMenu(card, report, globalPos);
+    return true;
+  }
   QMenu menu(window_);
   menu.setObjectName(QStringLiteral("shareMenu"));
   menu.setStyleSheet(QLatin1String(kMenuStyle));
@@ -214,6 +218,39 @@ bool ShareActions::ShowAreaMenu(Area area, const QPoint& globalPos) {
     OpenHistory();
   }
   return true;
+}
+
+// In a web page, where nothing can wait for the menu: it stays up on its own, and each item
+// does its part when chosen.
+void ShareActions::PopUpAreaMenu(const std::optional<MatchCard>& card,
+                                 const std::optional<ReportCopy>& report, const QPoint& globalPos) {
+  auto* menu = new QMenu(window_);
+  menu->setObjectName(QStringLiteral("shareMenu"));
+  menu->setStyleSheet(QLatin1String(kMenuStyle));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  connect(menu->addAction(card ? kCopyCard : kCopyReport), &QAction::triggered, this,
+          [this, card, report] {
+            if (card) CopyMatchCard(*card);
+            if (report) CopyReport(*report);
+          });
+  connect(menu->addAction(card ? kSaveCard : kSaveReport), &QAction::triggered, this,
+          [this, card, report] {
+            if (card) SaveMatchCard(*card);
+            if (report) SaveReport(*report);
+          });
+  if (services_.share) {
+    connect(menu->addAction(card ? kShareCard : kShareReport), &QAction::triggered, this,
+            [this, card, report] {
+              if (card) ShareMatchCard(*card);
+              if (report) ShareReport(*report);
+            });
+  }
+  if (OpenHistory) {
+    menu->addSeparator();
+    connect(menu->addAction(QStringLiteral("Riwayat\u2026")), &QAction::triggered, this,
+            [this] { OpenHistory(); });
+  }
+  menu->popup(globalPos);
 }
 
 bool ShareActions::eventFilter(QObject* watched, QEvent* event) {

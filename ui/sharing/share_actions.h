@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "core/results.h"
 #include "ui/sharing/result_card.h"
@@ -62,6 +63,8 @@ class ShareActions : public QObject {
 
   Area AreaOf(const QWidget* widget) const;
   bool ShowAreaMenu(Area area, const QPoint& globalPos);
+  void PopUpAreaMenu(const std::optional<MatchCard>& card, const std::optional<ReportCopy>& report,
+                     const QPoint& globalPos);
   void CopyMatchCard(const MatchCard& card);
   void SaveMatchCard(const MatchCard& card);
   void CopyReport(const ReportCopy& report);

@@ -69,8 +69,10 @@ QPixmap LoadPicture(const QString& name, qreal devicePixelRatio) {
     QImageReader reader(QStringLiteral(":/%1.svg").arg(name));
     reader.setScaledSize((QSizeF(logical) * dpr).toSize());
     image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  } else {
-    // Between the two, the nearest drawing scaled smoothly.
+  }
+  if (image.isNull() && dpr != 1.0 && dpr != 2.0) {
+    // Between the two, or denser where there is no SVG to draw from (a build without Qt Svg,
+    // for Windows or the web), the nearest drawing scaled smoothly.
     image = Prerendered(name, dpr < 1.0 ? 1 : 2, logical);
     if (!image.isNull()) {
       image = image.scaled((QSizeF(logical) * dpr).toSize(), Qt::IgnoreAspectRatio,

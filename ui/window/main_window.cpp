@@ -187,6 +187,8 @@ void TUtama::CreateActions() {
   history_ = new HistoryActions(this, HistoryStoreMade(), *parts_.match, *parts_.personality,
                                 [this](ScreenMode mode) { parts_.screenSwitch->Enter(mode); });
   share->OpenHistory = [this] { history_->Open(); };
+  history_->DialogsWait = services_.dialogsWait;
+  if (confirm_) history_->Confirm = confirm_;
 }
 
 // Every action from the keyboard goes to the part that owns its button.
@@ -239,6 +241,8 @@ void TUtama::UsePage(const PageServices& page) {
   if (page.quit) Terminate = page.quit;
   if (page.minimise) services_.minimise = page.minimise;
   services_.windowMoves = false;
+  services_.dialogsWait = false;
+  confirm_ = page.confirm;
   services_.download = page.download;
   services_.share = page.share;
 }
@@ -352,6 +356,13 @@ void TUtama::ShowMessageBox(const QString& caption, const QString& text) {
   // A label breaks lines at "\n" only; a carriage return before it would show as a stray mark.
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (!services_.dialogsWait) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return;
+  }
   QMessageBox box(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok, this);
   // Messages quote names and paths as typed, never markup.
   box.setTextFormat(Qt::PlainText);

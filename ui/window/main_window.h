@@ -101,6 +101,8 @@ class TUtama : public QWidget {
   // system can show that, in the page's colour where it cannot (a web page's canvas).
   bool paintsOwnShape_ = false;
   bool paintsBackdrop_ = false;
+  // A web page's yes-or-no question, for Riwayat's; empty on the desktop.
+  std::function<bool(const QString&, const QString&)> confirm_;
   amorine::PictureCache pictures_;
   std::vector<QWidget*> controls_;
 
