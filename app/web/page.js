@@ -232,13 +232,17 @@
         module.ENV.QT_SCALE_FACTOR = String(factor);
         module.FS.mkdirTree(keptFolder);
         module.FS.mount(module.IDBFS, {}, keptFolder);
-        keepChanges(module);
+        // What was kept is read in before the program starts; the program's own changes are
+        // watched only from then on, not the reading's.
         if (kept) {
           module.addRunDependency('kept');
           module.FS.syncfs(true, (error) => {
             if (error) console.warn('Riwayat could not be read:', error);
+            keepChanges(module);
             module.removeRunDependency('kept');
           });
+        } else {
+          keepChanges(module);
         }
       }],
       onRuntimeInitialized() {

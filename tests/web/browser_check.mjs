@@ -312,8 +312,10 @@ try {
   await shot(desktop, 'desktop-riwayat-after-reload');
   await desktop.keyboard.press('Escape');
   await sleep(300);
-  // The program read them back: a new run is kept beside them.
+  // The program read them back: a new run (another nickname: the same run again would only
+  // renew its entry) is kept beside them.
   await enterMatch(desktop, false);
+  await typeInto(desktop, 395, 183, 'Sri', false);
   await click(desktop, 254, 258, false);
   await sleep(7000);
   await shot(desktop, 'desktop-match-after-reload');
