@@ -97,8 +97,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(AMORINE_VERSION));
   // Named after the installed desktop entry, so task bars on Wayland find its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("id.tarvenko.kalandra_amorine"));
-  amorine::PreparePage();
   amorine::InstallFontSubstitutions();
+  amorine::PreparePage();
   // Before any window: Qt's own texts (file dialog, buttons, edit menus) in Indonesian.
   if (!amorine::InstallQtTexts()) {
     qWarning("Qt's texts stay in English: their translation is missing");

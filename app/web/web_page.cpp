@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QPointer>
 #include <QStringList>
+#include <utility>
 
 #include "app/page.h"
 #include "ui/window/main_window.h"
@@ -69,7 +70,7 @@ namespace amorine {
 
 void PreparePage() {
   // The browser has none of the desktop's fonts: the faces the window names come with the page,
-  // and the names it asks for go to them first.
+  // cut down to its characters and so renamed, and the names the window asks for go to them.
   const QStringList files = {
       QStringLiteral(":/fonts/LiberationSans-Regular.ttf"),
       QStringLiteral(":/fonts/LiberationSans-Bold.ttf"),
@@ -83,6 +84,17 @@ void PreparePage() {
   };
   for (const QString& file : files) {
     if (QFontDatabase::addApplicationFont(file) < 0) qWarning("Font %s is missing", qPrintable(file));
+  }
+  const std::pair<const char*, const char*> standIns[] = {
+      {"Arial", "Amorine Sans"},
+      {"MS Sans Serif", "Amorine Sans"},
+      {"Times New Roman", "Amorine Serif"},
+      {"Arial Narrow", "Amorine Sans Narrow"},
+  };
+  for (const auto& [face, standIn] : standIns) {
+    QFont::removeSubstitutions(QLatin1String(face));
+    QFont::insertSubstitutions(QLatin1String(face),
+                               {QLatin1String(standIn), QStringLiteral("DejaVu Sans")});
   }
 }
 

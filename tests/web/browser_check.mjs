@@ -147,9 +147,12 @@ async function click(page, x, y, touch) {
 
 async function typeInto(page, x, y, text, touch) {
   await click(page, x, y, touch);
-  await page.keyboard.down('Control');
-  await page.keyboard.press('KeyA');
-  await page.keyboard.up('Control');
+  // A phone's keyboard has no Ctrl; there the boxes are typed into empty.
+  if (!touch) {
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyA');
+    await page.keyboard.up('Control');
+  }
   await page.keyboard.type(text, { delay: 30 });
   await sleep(100);
 }
@@ -184,14 +187,16 @@ async function checkOutside(page, image, what) {
   check(counted > 1000 && wrong === 0, `${what}: nothing painted outside the heart (${wrong} of ${counted} pixels differ)`);
 }
 
+// The names typed; the dates typed with a keyboard, and on a phone left at the day the boxes
+// show (a phone sets them with the calendar).
 async function enterMatch(page, touch) {
   await click(page, 344, 32, touch);  // Match Indicator
   await typeInto(page, 105, 158, man.full, touch);
   await typeInto(page, 115, 183, man.nick, touch);
-  await typeInto(page, 112, 211, man.born, touch);
+  if (!touch) await typeInto(page, 112, 211, man.born, touch);
   await typeInto(page, 395, 158, woman.full, touch);
   await typeInto(page, 395, 183, woman.nick, touch);
-  await typeInto(page, 360, 211, woman.born, touch);
+  if (!touch) await typeInto(page, 360, 211, woman.born, touch);
 }
 
 // Where Riwayat's box lies once the window is open (fitted to the heart's screen).
@@ -366,7 +371,6 @@ try {
   await click(phone, 297, 46, true);
   await typeInto(phone, 158, 158, man.full, true);
   await typeInto(phone, 158, 183, man.nick, true);
-  await typeInto(phone, 163, 211, man.born, true);
   await click(phone, 93, 265, true);
   await click(phone, 144, 264, true);
   await sleep(9000);
