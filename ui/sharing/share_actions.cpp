@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/texts.h"
 #include "ui/screens/match_indicator.h"
@@ -141,7 +143,8 @@ void ShareActions::SaveMatchCard(const MatchCard& card) {
 
 void ShareActions::ShareMatchCard(const MatchCard& card) {
   const QByteArray png = CardPng(card);
-  if (!png.isEmpty()) services_.share(FileNameOf(CardSaveQuestion(card)), QStringLiteral("image/png"), png);
+  if (png.isEmpty()) return;
+  services_.share(FileNameOf(CardSaveQuestion(card)), QStringLiteral("image/png"), png);
 }
 
 void ShareActions::ShareReport(const ReportCopy& report) {
@@ -188,69 +191,46 @@ bool ShareActions::ShowAreaMenu(Area area, const QPoint& globalPos) {
   const std::optional<ReportCopy> report =
       area == Area::Report ? personality_.Report() : std::nullopt;
   if (!card && !report) return false;
-  if (!services_.dialogsWait) {
-    PopUpAreaMenu(card, report, globalPos);
-    return true;
-  }
-  QMenu menu(window_);
-  menu.setObjectName(QStringLiteral("shareMenu"));
-  menu.setStyleSheet(QLatin1String(kMenuStyle));
-  QAction* copy = menu.addAction(card ? kCopyCard : kCopyReport);
-  QAction* save = menu.addAction(card ? kSaveCard : kSaveReport);
-  QAction* share = services_.share ? menu.addAction(card ? kShareCard : kShareReport) : nullptr;
-  QAction* history = nullptr;
-  if (OpenHistory) {
-    menu.addSeparator();
-    history = menu.addAction(QStringLiteral("Riwayat\u2026"));
-  }
-  const QAction* chosen = ShowMenu(menu, globalPos);
-  // What was on display when the menu opened is what the user chose to share.
-  if (chosen == copy) {
-    if (card) CopyMatchCard(*card);
-    if (report) CopyReport(*report);
-  } else if (chosen == save) {
-    if (card) SaveMatchCard(*card);
-    if (report) SaveReport(*report);
-  } else if (chosen != nullptr && chosen == share) {
-    if (card) ShareMatchCard(*card);
-    if (report) ShareReport(*report);
-  } else if (chosen != nullptr && chosen == history) {
-    OpenHistory();
-  }
-  return true;
-}
-
-// In a web page, where nothing can wait for the menu: it stays up on its own, and each item
-// does its part when chosen.
-void ShareActions::PopUpAreaMenu(const std::optional<MatchCard>& card,
-                                 const std::optional<ReportCopy>& report, const QPoint& globalPos) {
+  // What was on display when the menu opened is what the user chose to share: each item acts on
+  // that copy.
   auto* menu = new QMenu(window_);
   menu->setObjectName(QStringLiteral("shareMenu"));
   menu->setStyleSheet(QLatin1String(kMenuStyle));
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  connect(menu->addAction(card ? kCopyCard : kCopyReport), &QAction::triggered, this,
-          [this, card, report] {
-            if (card) CopyMatchCard(*card);
-            if (report) CopyReport(*report);
-          });
-  connect(menu->addAction(card ? kSaveCard : kSaveReport), &QAction::triggered, this,
-          [this, card, report] {
-            if (card) SaveMatchCard(*card);
-            if (report) SaveReport(*report);
-          });
+  std::vector<std::pair<QAction*, std::function<void()>>> items;
+  const auto addItem = [menu, &items](const QString& text, std::function<void()> act) {
+    items.emplace_back(menu->addAction(text), std::move(act));
+  };
+  addItem(card ? kCopyCard : kCopyReport, [this, card, report] {
+    if (card) CopyMatchCard(*card);
+    if (report) CopyReport(*report);
+  });
+  addItem(card ? kSaveCard : kSaveReport, [this, card, report] {
+    if (card) SaveMatchCard(*card);
+    if (report) SaveReport(*report);
+  });
   if (services_.share) {
-    connect(menu->addAction(card ? kShareCard : kShareReport), &QAction::triggered, this,
-            [this, card, report] {
-              if (card) ShareMatchCard(*card);
-              if (report) ShareReport(*report);
-            });
+    addItem(card ? kShareCard : kShareReport, [this, card, report] {
+      if (card) ShareMatchCard(*card);
+      if (report) ShareReport(*report);
+    });
   }
   if (OpenHistory) {
     menu->addSeparator();
-    connect(menu->addAction(QStringLiteral("Riwayat\u2026")), &QAction::triggered, this,
-            [this] { OpenHistory(); });
+    addItem(QStringLiteral("Riwayat\u2026"), [this] { OpenHistory(); });
   }
-  menu->popup(globalPos);
+  if (!services_.dialogsWait) {
+    // In a web page nothing can wait for the menu: it stays up on its own until chosen from.
+    for (const auto& [action, act] : items) connect(action, &QAction::triggered, this, act);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+    return true;
+  }
+  const std::unique_ptr<QMenu> owned(menu);
+  const QAction* chosen = ShowMenu(*menu, globalPos);
+  for (const auto& [action, act] : items) {
+    if (chosen != nullptr && action == chosen) act();
+  }
+  return true;
 }
 
 bool ShareActions::eventFilter(QObject* watched, QEvent* event) {

@@ -63,8 +63,6 @@ class ShareActions : public QObject {
 
   Area AreaOf(const QWidget* widget) const;
   bool ShowAreaMenu(Area area, const QPoint& globalPos);
-  void PopUpAreaMenu(const std::optional<MatchCard>& card, const std::optional<ReportCopy>& report,
-                     const QPoint& globalPos);
   void CopyMatchCard(const MatchCard& card);
   void SaveMatchCard(const MatchCard& card);
   void CopyReport(const ReportCopy& report);
