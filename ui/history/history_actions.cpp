@@ -7,6 +7,7 @@
 #include "ui/history/history_window.h"
 #include "ui/screens/match_indicator.h"
 #include "ui/screens/personality_analyzer.h"
+#include "ui/screens/screen_list.h"
 
 namespace amorine {
 namespace {
@@ -83,10 +84,10 @@ void HistoryActions::Open() {
 
 void HistoryActions::Show(const HistoryEntry& entry) {
   if (const MatchRun* match = entry.Match()) {
-    enterScreen_(ScreenMode::Match);
+    enterScreen_(ScreenOfResult(ResultKind::Match)->mode);
     match_.ShowRecorded(ToMatchCard(*match, entry.when));
   } else if (const ReportRun* report = entry.Report()) {
-    enterScreen_(ScreenMode::Personality);
+    enterScreen_(ScreenOfResult(ResultKind::Report)->mode);
     const HistoryPerson& who = report->person;
     personality_.ShowRecorded(who.fullName, who.nickName, who.birthDate, report->isBoy,
                               entry.when.date(), entry.when.time());

@@ -44,9 +44,9 @@ MatchIndicator::MatchIndicator(QWidget& window, const WindowServices& services)
   setObjectName(QStringLiteral("matchIndicator"));
 }
 
-void MatchIndicator::Build(InputScreens& inputs) {
+void MatchIndicator::Build(InputScreens* inputs) {
   const QWidget& window = window_;
-  inputs_ = &inputs;
+  inputs_ = inputs;
   ui_ = {
       AMORINE_BIND(window, QLineEdit, txtNama1a),
       AMORINE_BIND(window, QLineEdit, txtNama1b),
@@ -132,6 +132,11 @@ bool MatchIndicator::OnDisplay() const {
 std::optional<MatchCard> MatchIndicator::Result() const {
   if (!OnDisplay()) return std::nullopt;
   return result_;
+}
+
+SharedResult MatchIndicator::Shared() const {
+  if (const auto card = Result()) return *card;
+  return {};
 }
 
 bool MatchIndicator::InResultArea(const QWidget* widget) const {

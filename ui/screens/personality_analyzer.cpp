@@ -50,9 +50,9 @@ PersonalityAnalyzer::PersonalityAnalyzer(QWidget& window, const WindowServices& 
   setObjectName(QStringLiteral("personalityAnalyzer"));
 }
 
-void PersonalityAnalyzer::Build(InputScreens& inputs) {
+void PersonalityAnalyzer::Build(InputScreens* inputs) {
   const QWidget& window = window_;
-  inputs_ = &inputs;
+  inputs_ = inputs;
   ui_ = {AMORINE_BIND(window, QLineEdit, txtFullName),
          AMORINE_BIND(window, QLineEdit, txtNickName),
          AMORINE_BIND(window, DatePicker, dtpBirthday),
@@ -96,6 +96,11 @@ void PersonalityAnalyzer::Build(InputScreens& inputs) {
 
 bool PersonalityAnalyzer::OnDisplay() const {
   return Built() && ui_.txtFullName->isVisibleTo(&window_);
+}
+
+SharedResult PersonalityAnalyzer::Shared() const {
+  if (const auto report = Report()) return *report;
+  return {};
 }
 
 std::optional<ReportCopy> PersonalityAnalyzer::Report() const {

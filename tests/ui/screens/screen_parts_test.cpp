@@ -5,10 +5,10 @@
 
 #include <QDate>
 #include <QDateEdit>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,14 +18,13 @@
 #include "ui/screens/input_screens.h"
 #include "ui/screens/match_indicator.h"
 #include "ui/screens/personality_analyzer.h"
+#include "ui/screens/screen_list.h"
 #include "ui/screens/window_services.h"
+#include "ui/widgets/control_factory.h"
 #include "ui/widgets/widgets.h"
-#include "ui/window/control_factory.h"
-#include "ui/window/layout_table.h"
 
 namespace {
 
-using amorine::ControlSpec;
 using amorine::ScreenMode;
 
 class ScreenPartsTest : public ::testing::Test {
@@ -34,19 +33,14 @@ class ScreenPartsTest : public ::testing::Test {
     services.today = [] { return QDate(2024, 2, 29); };
     services.showMessage = [this](const QString&, const QString& text) { messages << text; };
     services.revealCredits = [] { return false; };
-    // The rows of both input screens, each child after its parent, as the window makes them.
-    QHash<QString, QWidget*> made;
-    for (const ControlSpec& row : amorine::LayoutTable()) {
-      if (!amorine::BuiltWith(row.screen, ScreenMode::Match) &&
-          !amorine::BuiltWith(row.screen, ScreenMode::Personality)) {
-        continue;
-      }
-      QWidget* parent = row.parent ? made.value(QLatin1String(row.parent)) : &window;
-      made.insert(QLatin1String(row.name), amorine::CreateControl(row, parent, pictures));
+    // Both input screens from their own rows and those they share, with no window around them.
+    for (const auto rows : {amorine::InputScreens::Rows(), amorine::MatchIndicator::Rows(),
+                            amorine::PersonalityAnalyzer::Rows()}) {
+      amorine::CreateControls(rows, window, pictures);
     }
     inputs = std::make_unique<amorine::InputScreens>(window, services);
-    match.Build(*inputs);
-    personality.Build(*inputs);
+    match.Build(inputs.get());
+    personality.Build(inputs.get());
   }
 
   template <class T = QWidget>
@@ -149,6 +143,30 @@ TEST_F(ScreenPartsTest, ClearAllClearsOnlyTheScreenOnDisplay) {
     EXPECT_TRUE(Find<QLineEdit>(row.shown)->text().isEmpty());
     EXPECT_EQ(Find<QLineEdit>(row.hidden)->text(), "Sari");
   }
+}
+
+// Each screen of the list has a toolbar button of its own, its rows and its part.
+TEST(ScreenListTest, EachScreenHasItsOwnButtonRowsAndPart) {
+  QWidget window;
+  amorine::WindowServices services;
+  std::vector<int> buttons;
+  for (const amorine::ScreenEntry& screen : amorine::ScreenList()) {
+    SCOPED_TRACE(static_cast<int>(screen.mode));
+    EXPECT_NE(screen.mode, ScreenMode::Home);
+    EXPECT_EQ(amorine::FindScreen(screen.mode), &screen);
+    EXPECT_GE(screen.toolbarButton, 1);
+    EXPECT_LE(screen.toolbarButton, 5);
+    EXPECT_EQ(std::count(buttons.begin(), buttons.end(), screen.toolbarButton), 0);
+    buttons.push_back(screen.toolbarButton);
+    EXPECT_FALSE(screen.rows().empty());
+    const std::unique_ptr<amorine::ScreenPart> part = screen.make(window, services);
+    ASSERT_NE(part, nullptr);
+    EXPECT_FALSE(part->Built());
+    if (screen.result != amorine::ResultKind::None) {
+      EXPECT_EQ(amorine::ScreenOfResult(screen.result), &screen);
+    }
+  }
+  EXPECT_EQ(amorine::FindScreen(ScreenMode::Home), nullptr);
 }
 
 }  // namespace
