@@ -118,6 +118,8 @@ void TUtama::CreateHomeScreen() {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
+// One 25 ms tick drives more than the runs: the frame's hover time-outs and the title's marquee
+// count in ticks too, so the timer runs all the time, not only while a run animates.
 void TUtama::CreateTimer() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -342,8 +344,10 @@ void TUtama::HideOutsideHeart(std::span<const std::size_t> made) {
 }
 
 void TUtama::Timer1Timer() {
-  // In this order: the hover time-outs and the title, then the run, if one animates.
-  parts_.frame->Tick();
+  // In this order: the frame's hover time-outs and the title's marquee, then the run, if one
+  // animates.
+  parts_.frame->HoverTimeOuts();
+  parts_.frame->ScrollTitle();
   if (parts_.match->Running()) parts_.match->Tick();
   if (parts_.personality->Running()) parts_.personality->Tick();
 }

@@ -57,7 +57,8 @@ class TUtama : public QWidget {
   // Puts the window in the middle of the screen it is on.
   void CentreOnScreen();
 
-  // The timer's handler, one tick; public so that tests can tick by hand.
+  // The timer's handler, one tick: the frame's hover time-outs, the title's marquee and the run
+  // that animates, if any. Public so that tests can tick by hand.
   void Timer1Timer();
 
   // Whether a run animates (the match count-up or the report progress); the window takes no input
