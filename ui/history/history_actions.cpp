@@ -7,6 +7,7 @@
 #include "ui/history/history_window.h"
 #include "ui/screens/match_indicator.h"
 #include "ui/screens/personality_analyzer.h"
+#include "ui/screens/window_services.h"
 
 namespace amorine {
 namespace {
@@ -40,11 +41,13 @@ ReportRun ToReportRun(const ReportCopy& report) {
   return {{report.fullName, report.nickName, report.birthDate, report.signCaption}, report.isBoy};
 }
 
-HistoryActions::HistoryActions(QWidget* window, HistoryStore& store, MatchIndicator& match,
+HistoryActions::HistoryActions(QWidget* window, HistoryStore& store,
+                               const WindowServices& services, MatchIndicator& match,
                                PersonalityAnalyzer& personality,
                                std::function<void(ScreenMode)> enterScreen)
     : QObject(window),
       window_(window),
+      services_(services),
       match_(match),
       personality_(personality),
       enterScreen_(std::move(enterScreen)),
@@ -62,8 +65,8 @@ HistoryActions::HistoryActions(QWidget* window, HistoryStore& store, MatchIndica
 }
 
 void HistoryActions::Open() {
-  // A run holds the window disabled, and so does the credits dialog.
-  if (!window_->isEnabled()) return;
+  // Not while a run or the credits dialog holds the window.
+  if (services_.busy()) return;
   if (!DialogsWait) {
     // In a web page the window stays open on its own, modal to the main window, until closed.
     auto* dialog = new HistoryWindow(store_, window_);

@@ -17,6 +17,7 @@ namespace amorine {
 class HistoryWindow;
 class MatchIndicator;
 class PersonalityAnalyzer;
+struct WindowServices;
 
 // A match or report as the history records it, and back.
 MatchRun ToMatchRun(const MatchCard& card);
@@ -29,8 +30,9 @@ class HistoryActions : public QObject {
  public:
   // Records what the screens finish from now on into `store`, which the window reads from disk
   // after its first paint. `enterScreen` shows a screen as the toolbar does.
-  HistoryActions(QWidget* window, HistoryStore& store, MatchIndicator& match,
-                 PersonalityAnalyzer& personality, std::function<void(ScreenMode)> enterScreen);
+  HistoryActions(QWidget* window, HistoryStore& store, const WindowServices& services,
+                 MatchIndicator& match, PersonalityAnalyzer& personality,
+                 std::function<void(ScreenMode)> enterScreen);
 
   // Opens the Riwayat window over the main window, unless a run or a dialog holds it.
   void Open();
@@ -50,6 +52,7 @@ class HistoryActions : public QObject {
 
  private:
   QWidget* window_;
+  const WindowServices& services_;
   MatchIndicator& match_;
   PersonalityAnalyzer& personality_;
   std::function<void(ScreenMode)> enterScreen_;

@@ -36,6 +36,9 @@ struct WindowServices {
   std::function<void()> quit;           // the exit label's click
   std::function<void()> minimise;       // the minimise label's click
   std::function<bool()> revealCredits;  // opens the credits dialog; false when there is none
+  // Whether the window is busy: a run animates or the credits dialog holds it. Sharing, the
+  // history and F1 wait meanwhile.
+  std::function<bool()> busy;
   // Builds the controls of a screen and its part, the first time the screen is entered.
   std::function<void(ScreenMode mode)> buildScreen;
   // Presses a control as a left click does, its pressed look held for a moment, for the keys;

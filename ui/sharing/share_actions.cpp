@@ -92,14 +92,14 @@ ShareActions::ShareActions(QWidget* window, const WindowServices& services,
   qApp->installEventFilter(this);
 }
 
-// A result is shared only while the window takes input: not while a run holds it, nor behind
+// A result is shared only while the window is not busy: not while a run holds it, nor behind
 // the credits dialog.
 bool ShareActions::MatchShown() const {
-  return window_->isEnabled() && match_.Result().has_value();
+  return !services_.busy() && match_.Result().has_value();
 }
 
 bool ShareActions::ReportShown() const {
-  return window_->isEnabled() && personality_.Report().has_value();
+  return !services_.busy() && personality_.Report().has_value();
 }
 
 qreal ShareActions::CardScale() const {
@@ -107,13 +107,13 @@ qreal ShareActions::CardScale() const {
 }
 
 void ShareActions::Copy() {
-  if (!window_->isEnabled()) return;
+  if (services_.busy()) return;
   if (const auto card = match_.Result()) CopyMatchCard(*card);
   if (const auto report = personality_.Report()) CopyReport(*report);
 }
 
 void ShareActions::Save() {
-  if (!window_->isEnabled()) return;
+  if (services_.busy()) return;
   if (const auto card = match_.Result()) SaveMatchCard(*card);
   if (const auto report = personality_.Report()) SaveReport(*report);
 }
@@ -186,7 +186,7 @@ ShareActions::Area ShareActions::AreaOf(const QWidget* widget) const {
 }
 
 bool ShareActions::ShowAreaMenu(Area area, const QPoint& globalPos) {
-  if (!window_->isEnabled()) return false;
+  if (services_.busy()) return false;
   const std::optional<MatchCard> card = area == Area::Match ? match_.Result() : std::nullopt;
   const std::optional<ReportCopy> report =
       area == Area::Report ? personality_.Report() : std::nullopt;

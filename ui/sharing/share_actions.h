@@ -44,7 +44,7 @@ class ShareActions : public QObject {
   // Opens the history; the menu on a result offers it as "Riwayat…".
   std::function<void()> OpenHistory;
 
-  // Whether a finished result or report is on display and the window takes input.
+  // Whether a finished result or report is on display and the window is not busy.
   bool MatchShown() const;
   bool ReportShown() const;
 

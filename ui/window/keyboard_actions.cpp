@@ -40,7 +40,7 @@ KeyboardActions::KeyboardActions(QWidget* window, const WindowServices& services
   };
   for (const KeyAction& key : actions) add(key.keys, key.action);
   add(QKeySequence(Qt::Key_F1), [this] {
-    if (window_->isEnabled()) services_.showMessage(ProgramName(), ShortcutList());
+    if (!services_.busy()) services_.showMessage(ProgramName(), ShortcutList());
   });
 }
 

@@ -98,6 +98,7 @@ void TUtama::WireServices() {
     return true;
   };
   services_.buildScreen = [this](ScreenMode mode) { BuildScreen(mode); };
+  services_.busy = [this] { return Busy(); };
 }
 
 // The frame, the toolbar and the saying: all that is painted before the first paint. The input
@@ -186,7 +187,8 @@ void TUtama::CreateActions() {
   CreateKeyboardActions();
   // Keeping a result as a picture or a report as text, and the history of results.
   auto* share = new ShareActions(this, services_, *parts_.match, *parts_.personality);
-  history_ = new HistoryActions(this, HistoryStoreMade(), *parts_.match, *parts_.personality,
+  history_ = new HistoryActions(this, HistoryStoreMade(), services_, *parts_.match,
+                                *parts_.personality,
                                 [this](ScreenMode mode) { parts_.screenSwitch->Enter(mode); });
   share->OpenHistory = [this] { history_->Open(); };
   history_->DialogsWait = services_.dialogsWait;
@@ -354,6 +356,10 @@ void TUtama::Timer1Timer() {
 
 bool TUtama::RunActive() const {
   return parts_.match->Running() || parts_.personality->Running();
+}
+
+bool TUtama::Busy() const {
+  return RunActive() || (frmEaster_ != nullptr && frmEaster_->isVisible());
 }
 
 void TUtama::ShowMessageBox(const QString& caption, const QString& text) {

@@ -65,6 +65,10 @@ class TUtama : public QWidget {
   // meanwhile.
   bool RunActive() const;
 
+  // Whether the window is busy: a run animates, or a dialog opened by the window (the credits)
+  // holds it. Sharing, the history and F1's list do nothing meanwhile.
+  bool Busy() const;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
