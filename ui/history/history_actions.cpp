@@ -43,25 +43,25 @@ ReportRun ToReportRun(const ReportCopy& report) {
 
 HistoryActions::HistoryActions(QWidget* window, HistoryStore& store,
                                const WindowServices& services, MatchIndicator& match,
-                               PersonalityAnalyzer& personality,
-                               std::function<void(ScreenMode)> enterScreen)
+                               PersonalityAnalyzer& personality)
     : QObject(window),
       window_(window),
       services_(services),
       match_(match),
       personality_(personality),
-      enterScreen_(std::move(enterScreen)),
       store_(store) {
   setObjectName(QStringLiteral("historyActions"));
-  match_.Finished = [this](const MatchCard& card) {
-    store_.Record(ToMatchRun(card), QDateTime(card.date, card.time));
-  };
-  personality_.Finished = [this](const ReportCopy& report) {
-    store_.Record(ToReportRun(report), QDateTime(report.date, report.time));
-  };
   auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), window_);
   shortcut->setAutoRepeat(false);
   connect(shortcut, &QShortcut::activated, this, &HistoryActions::Open);
+}
+
+void HistoryActions::RecordMatch(const MatchCard& card) {
+  store_.Record(ToMatchRun(card), QDateTime(card.date, card.time));
+}
+
+void HistoryActions::RecordReport(const ReportCopy& report) {
+  store_.Record(ToReportRun(report), QDateTime(report.date, report.time));
 }
 
 void HistoryActions::Open() {
@@ -86,10 +86,10 @@ void HistoryActions::Open() {
 
 void HistoryActions::Show(const HistoryEntry& entry) {
   if (const MatchRun* match = entry.Match()) {
-    enterScreen_(ScreenMode::Match);
+    emit ScreenWanted(ScreenMode::Match);
     match_.ShowRecorded(ToMatchCard(*match, entry.when));
   } else if (const ReportRun* report = entry.Report()) {
-    enterScreen_(ScreenMode::Personality);
+    emit ScreenWanted(ScreenMode::Personality);
     const HistoryPerson& who = report->person;
     personality_.ShowRecorded(who.fullName, who.nickName, who.birthDate, report->isBoy,
                               entry.when.date(), entry.when.time());

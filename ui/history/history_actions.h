@@ -28,16 +28,18 @@ class HistoryActions : public QObject {
   Q_OBJECT
 
  public:
-  // Records what the screens finish from now on into `store`, which the window reads from disk
-  // after its first paint. `enterScreen` shows a screen as the toolbar does.
+  // Keeps runs in `store`, which the window reads from disk after its first paint.
   HistoryActions(QWidget* window, HistoryStore& store, const WindowServices& services,
-                 MatchIndicator& match, PersonalityAnalyzer& personality,
-                 std::function<void(ScreenMode)> enterScreen);
+                 MatchIndicator& match, PersonalityAnalyzer& personality);
+
+  // Records a finished run; the window connects the screens' Finished here.
+  void RecordMatch(const MatchCard& card);
+  void RecordReport(const ReportCopy& report);
 
   // Opens the Riwayat window over the main window, unless a run or a dialog holds it.
   void Open();
 
-  // Puts an entry back on its screen.
+  // Puts an entry back on its screen, which ScreenWanted has shown first.
   void Show(const HistoryEntry& entry);
 
   const HistoryStore& Store() const { return store_; }
@@ -50,12 +52,16 @@ class HistoryActions : public QObject {
   bool DialogsWait = true;
   std::function<bool(const QString& caption, const QString& question)> Confirm;
 
+ signals:
+  // An entry is about to be shown on `mode`'s screen, which must be on display first, as its
+  // toolbar button shows it.
+  void ScreenWanted(amorine::ScreenMode mode);
+
  private:
   QWidget* window_;
   const WindowServices& services_;
   MatchIndicator& match_;
   PersonalityAnalyzer& personality_;
-  std::function<void(ScreenMode)> enterScreen_;
   HistoryStore& store_;
 };
 

@@ -192,7 +192,7 @@ void MatchIndicator::Tick() {
   }
   ShowMatchResult();
   state_.MatchAnimating = false;
-  if (Finished && result_) Finished(*result_);
+  if (result_) emit Finished(*result_);
 }
 
 void MatchIndicator::ShowRecorded(const MatchCard& card) {

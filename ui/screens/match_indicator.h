@@ -55,12 +55,13 @@ class MatchIndicator : public QObject {
   // Whether `widget` belongs to the result display, where a right click is one on the result.
   bool InResultArea(const QWidget* widget) const;
 
-  // Told of every run that counts up to its result.
-  std::function<void(const MatchCard& result)> Finished;
-
   // Puts a result recorded earlier back on the screen, at once and without a count-up: its names
   // and dates in their boxes, its figures, and its day as the day of the run.
   void ShowRecorded(const MatchCard& card);
+
+ signals:
+  // A run counted up to its result, which is now on display.
+  void Finished(const amorine::MatchCard& result);
 
  private:
   void imgHeartClick();

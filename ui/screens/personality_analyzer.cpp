@@ -221,7 +221,7 @@ void PersonalityAnalyzer::Tick() {
   }
   ShowReport(true);
   state_.ReportAnimating = false;
-  if (Finished && report_) Finished(*report_);
+  if (report_) emit Finished(*report_);
 }
 
 void PersonalityAnalyzer::ShowRecorded(const QString& fullName, const QString& nickName,

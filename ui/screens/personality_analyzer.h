@@ -54,14 +54,15 @@ class PersonalityAnalyzer : public QObject {
   // Whether `widget` belongs to the report display, where a right click is one on the report.
   bool InReportArea(const QWidget* widget) const;
 
-  // Told of every run whose progress reaches its report.
-  std::function<void(const ReportCopy& report)> Finished;
-
   // Puts a report made earlier back on the screen, at once and without the progress: its names,
   // date and boy or girl in their boxes, and the report as it read on `runDay`, the day it was
   // made.
   void ShowRecorded(const QString& fullName, const QString& nickName, const QDate& birthDate,
                     bool isBoy, const QDate& runDay, const QTime& runTime);
+
+ signals:
+  // A run's progress reached its report, which is now on display.
+  void Finished(const amorine::ReportCopy& report);
 
  private:
   void txtFullNameChange();

@@ -42,7 +42,7 @@ struct WindowServices {
   // Builds the controls of a screen and its part, the first time the screen is entered.
   std::function<void(ScreenMode mode)> buildScreen;
   // Presses a control as a left click does, its pressed look held for a moment, for the keys;
-  // false where a click could not reach it or while a run animates.
+  // false where a click could not reach it, while a run animates, or before the keys are made.
   std::function<bool(QWidget& control)> pressAsClick;
   // Whether dragging the background moves the window: not in a web page, which keeps the heart
   // where the page laid it out.

@@ -214,10 +214,8 @@ bool ShareActions::ShowAreaMenu(Area area, const QPoint& globalPos) {
       if (report) ShareReport(*report);
     });
   }
-  if (OpenHistory) {
-    menu->addSeparator();
-    addItem(QStringLiteral("Riwayat\u2026"), [this] { OpenHistory(); });
-  }
+  menu->addSeparator();
+  addItem(QStringLiteral("Riwayat\u2026"), [this] { emit HistoryAsked(); });
   if (!services_.dialogsWait) {
     // In a web page nothing can wait for the menu: it stays up on its own until chosen from.
     for (const auto& [action, act] : items) connect(action, &QAction::triggered, this, act);

@@ -41,9 +41,6 @@ class ShareActions : public QObject {
   // it instead.
   std::function<QAction*(QMenu& menu, const QPoint& globalPos)> ShowMenu;
 
-  // Opens the history; the menu on a result offers it as "Riwayat…".
-  std::function<void()> OpenHistory;
-
   // Whether a finished result or report is on display and the window is not busy.
   bool MatchShown() const;
   bool ReportShown() const;
@@ -54,6 +51,10 @@ class ShareActions : public QObject {
   // Ctrl+C and Ctrl+S: the result or the report on display; nothing otherwise.
   void Copy();
   void Save();
+
+ signals:
+  // The user asked for the history: the menu on a result offers it as "Riwayat…".
+  void HistoryAsked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -99,6 +99,10 @@ void TUtama::WireServices() {
   };
   services_.buildScreen = [this](ScreenMode mode) { BuildScreen(mode); };
   services_.busy = [this] { return Busy(); };
+  // Only the keys press controls as clicks do, and nothing presses before they are made.
+  services_.pressAsClick = [this](QWidget& control) {
+    return keys_ != nullptr && keys_->Press(control);
+  };
 }
 
 // The frame, the toolbar and the saying: all that is painted before the first paint. The input
@@ -188,9 +192,14 @@ void TUtama::CreateActions() {
   // Keeping a result as a picture or a report as text, and the history of results.
   auto* share = new ShareActions(this, services_, *parts_.match, *parts_.personality);
   history_ = new HistoryActions(this, HistoryStoreMade(), services_, *parts_.match,
-                                *parts_.personality,
-                                [this](ScreenMode mode) { parts_.screenSwitch->Enter(mode); });
-  share->OpenHistory = [this] { history_->Open(); };
+                                *parts_.personality);
+  // The parts say what happened; the window connects them here and nowhere else.
+  connect(parts_.match.get(), &MatchIndicator::Finished, history_, &HistoryActions::RecordMatch);
+  connect(parts_.personality.get(), &PersonalityAnalyzer::Finished, history_,
+          &HistoryActions::RecordReport);
+  connect(share, &ShareActions::HistoryAsked, history_, &HistoryActions::Open);
+  connect(history_, &HistoryActions::ScreenWanted, this,
+          [this](ScreenMode mode) { parts_.screenSwitch->Enter(mode); });
   history_->DialogsWait = services_.dialogsWait;
   if (confirm_) history_->Confirm = confirm_;
 }
@@ -223,9 +232,8 @@ void TUtama::CreateKeyboardActions() {
       {QKeySequence(Qt::CTRL | Qt::Key_Return), pressHeart},
       {QKeySequence(Qt::CTRL | Qt::Key_Enter), pressHeart},
   };
-  auto* keys = new KeyboardActions(
+  keys_ = new KeyboardActions(
       this, services_, [this] { return RunActive(); }, actions);
-  services_.pressAsClick = [keys](QWidget& control) { return keys->Press(control); };
 }
 
 // Made after the first paint, by the history's read or by the screens, whichever comes first:

@@ -18,6 +18,7 @@ class QTimer;
 namespace amorine {
 class AboutPanel;
 class InputScreens;
+class KeyboardActions;
 class MatchIndicator;
 class PersonalityAnalyzer;
 class ScreenSwitch;
@@ -126,6 +127,7 @@ class TUtama : public QWidget {
     std::unique_ptr<amorine::MatchIndicator> match;
   } parts_;
   amorine::HistoryActions* history_ = nullptr;
+  amorine::KeyboardActions* keys_ = nullptr;
   // The history kept on disk, if the user asked for that, is read just after the first paint.
   std::unique_ptr<amorine::HistoryStore> historyStore_;
   bool historyReadPosted_ = false;

@@ -82,8 +82,12 @@ TEST_F(ScreenPartsTest, TheMatchIndicatorRunsItsCountUpAndRecordsItsResult) {
   Find<QDateEdit>("tglLahir1")->setDate(QDate(1980, 8, 17));
   Find<QDateEdit>("tglLahir2")->setDate(QDate(1982, 3, 5));
   const QString progress = Find<QLabel>("lblGenerate")->text();
+  // Any number may listen: a second listener does not replace the first.
   std::vector<amorine::MatchCard> finished;
-  match.Finished = [&](const amorine::MatchCard& card) { finished.push_back(card); };
+  int alsoTold = 0;
+  QObject::connect(&match, &amorine::MatchIndicator::Finished,
+                   [&](const amorine::MatchCard& card) { finished.push_back(card); });
+  QObject::connect(&match, &amorine::MatchIndicator::Finished, [&] { ++alsoTold; });
 
   Click("imgHeart");
   ASSERT_TRUE(match.Running());
@@ -106,6 +110,7 @@ TEST_F(ScreenPartsTest, TheMatchIndicatorRunsItsCountUpAndRecordsItsResult) {
             QString::fromStdString(amorine::MatchResultText(score)));
   EXPECT_EQ(Find<QLabel>("lblGenerate")->text(), progress);
   ASSERT_EQ(finished.size(), 1u);
+  EXPECT_EQ(alsoTold, 1);
   EXPECT_EQ(finished[0].aspects, aspects);
   ASSERT_TRUE(match.Result().has_value());
   EXPECT_EQ(match.Result()->percent, Find<QLabel>("lblHasil")->text());
@@ -117,7 +122,7 @@ TEST_F(ScreenPartsTest, ThePersonalityAnalyzerRunsItsProgressAndRecordsItsReport
   SetText("txtNickName", "Budi");
   Find<QDateEdit>("dtpBirthday")->setDate(QDate(1980, 8, 17));
   int finished = 0;
-  personality.Finished = [&](const amorine::ReportCopy&) { ++finished; };
+  QObject::connect(&personality, &amorine::PersonalityAnalyzer::Finished, [&] { ++finished; });
 
   Click("imgTunggal");
   ASSERT_TRUE(personality.Running());
