@@ -1,7 +1,5 @@
 #include "ui/history/history_actions.h"
 
-#include <QKeySequence>
-#include <QShortcut>
 #include <QWidget>
 
 #include "ui/history/history_window.h"
@@ -51,9 +49,6 @@ HistoryActions::HistoryActions(QWidget* window, HistoryStore& store,
       personality_(personality),
       store_(store) {
   setObjectName(QStringLiteral("historyActions"));
-  auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), window_);
-  shortcut->setAutoRepeat(false);
-  connect(shortcut, &QShortcut::activated, this, &HistoryActions::Open);
 }
 
 void HistoryActions::RecordMatch(const MatchCard& card) {

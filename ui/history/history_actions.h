@@ -1,7 +1,7 @@
 #pragma once
 
-// The history of results in the window: each finished run recorded, Ctrl+H for the Riwayat
-// window, and an entry chosen there put back on its screen.
+// The history of results in the window: each finished run recorded, the Riwayat window (Ctrl+H
+// opens it), and an entry chosen there put back on its screen.
 
 #include <QObject>
 #include <functional>

@@ -33,6 +33,9 @@ struct WindowServices {
   std::function<QDate()> today;  // today's date, for the pickers, the report and the run date
   // A modal message with a caption and a text.
   std::function<void(const QString& caption, const QString& text)> showMessage;
+  // The same with a text the program laid out in rich text (F1's table of keys); never with what
+  // the user typed.
+  std::function<void(const QString& caption, const QString& text)> showRichMessage;
   std::function<void()> quit;           // the exit label's click
   std::function<void()> minimise;       // the minimise label's click
   std::function<bool()> revealCredits;  // opens the credits dialog; false when there is none

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -80,12 +79,6 @@ ShareActions::ShareActions(QWidget* window, const WindowServices& services,
   };
   ShowMenu = [](QMenu& menu, const QPoint& globalPos) { return menu.exec(globalPos); };
 
-  for (const auto& [keys, action] : {std::pair{QKeySequence::Copy, &ShareActions::Copy},
-                                     std::pair{QKeySequence::Save, &ShareActions::Save}}) {
-    auto* shortcut = new QShortcut(keys, window_);
-    shortcut->setAutoRepeat(false);
-    connect(shortcut, &QShortcut::activated, this, action);
-  }
   // Seen before the control they go to: Ctrl+C in a box without a selection, right clicks on a
   // result, and the moment a result appears. Controls may be made after this object, so it
   // watches the application rather than each control.

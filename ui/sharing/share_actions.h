@@ -29,7 +29,7 @@ class ShareActions : public QObject {
   Q_OBJECT
 
  public:
-  // Adds the shortcuts and menus to the window; the window owns the result.
+  // Adds the menus to the window; the window owns the result and gives Copy and Save their keys.
   ShareActions(QWidget* window, const WindowServices& services, const MatchIndicator& match,
                const PersonalityAnalyzer& personality);
 

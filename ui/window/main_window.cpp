@@ -79,13 +79,19 @@ void TUtama::SetUpLook() {
 
 void TUtama::WireServices() {
   ShowMessage = [this](const QString& caption, const QString& text) {
-    ShowMessageBox(caption, text);
+    ShowMessageBox(caption, text, Qt::PlainText);
+  };
+  ShowRichMessage = [this](const QString& caption, const QString& text) {
+    ShowMessageBox(caption, text, Qt::RichText);
   };
   Terminate = [] { QCoreApplication::quit(); };
   // The parts reach the window's seams through these, so tests that replace a seam reach them all.
   services_.today = [this] { return Today(); };
   services_.showMessage = [this](const QString& caption, const QString& text) {
     ShowMessage(caption, text);
+  };
+  services_.showRichMessage = [this](const QString& caption, const QString& text) {
+    ShowRichMessage(caption, text);
   };
   services_.quit = [this] {
     if (Terminate) Terminate();
@@ -190,50 +196,76 @@ void TUtama::CreateActions() {
   QCoreApplication::instance()->removeEventFilter(this);
   CreateKeyboardActions();
   // Keeping a result as a picture or a report as text, and the history of results.
-  auto* share = new ShareActions(this, services_, *parts_.match, *parts_.personality);
-  history_ = new HistoryActions(this, HistoryStoreMade(), services_, *parts_.match,
-                                *parts_.personality);
+  share_ = new ShareActions(this, services_, *parts_.match, *parts_.personality);
+  history_ =
+      new HistoryActions(this, HistoryStoreMade(), services_, *parts_.match, *parts_.personality);
   // The parts say what happened; the window connects them here and nowhere else.
   connect(parts_.match.get(), &MatchIndicator::Finished, history_, &HistoryActions::RecordMatch);
   connect(parts_.personality.get(), &PersonalityAnalyzer::Finished, history_,
           &HistoryActions::RecordReport);
-  connect(share, &ShareActions::HistoryAsked, history_, &HistoryActions::Open);
+  connect(share_, &ShareActions::HistoryAsked, history_, &HistoryActions::Open);
   connect(history_, &HistoryActions::ScreenWanted, this,
           [this](ScreenMode mode) { parts_.screenSwitch->Enter(mode); });
   history_->DialogsWait = services_.dialogsWait;
   if (confirm_) history_->Confirm = confirm_;
 }
 
-// Every action from the keyboard goes to the part that owns its button.
+// Every key of the table goes to the part that owns its button.
 void TUtama::CreateKeyboardActions() {
-  ScreenSwitch& toolbar = *parts_.screenSwitch;
-  const auto toolbarKey = [&toolbar](Qt::Key digit, ToolbarButton button) {
-    return KeyAction{QKeySequence(Qt::ALT | digit), [&toolbar, button] { toolbar.Press(button); }};
-  };
-  // Only the heart of the screen on display is shown, so at most one of them is pressed.
-  const auto pressHeart = [this] {
-    if (!parts_.match->PressHeart()) parts_.personality->PressHeart();
-  };
-  const KeyAction actions[] = {
-      toolbarKey(Qt::Key_1, ToolbarButton::PersonalityAnalyzer),
-      toolbarKey(Qt::Key_2, ToolbarButton::MatchIndicator),
-      toolbarKey(Qt::Key_3, ToolbarButton::CoupleGame),
-      toolbarKey(Qt::Key_4, ToolbarButton::WiseWords),
-      toolbarKey(Qt::Key_5, ToolbarButton::About),
-      {QKeySequence(Qt::CTRL | Qt::Key_B), [this] { parts_.personality->ChooseBoy(); }},
-      {QKeySequence(Qt::CTRL | Qt::Key_G), [this] { parts_.personality->ChooseGirl(); }},
-      {QKeySequence(Qt::CTRL | Qt::Key_L),
-       [this] {
-         if (parts_.inputs) parts_.inputs->PressClearAll();
-       }},
-      {QKeySequence(Qt::CTRL | Qt::Key_M), [this] { parts_.frame->PressMinimise(); }},
-      {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { parts_.frame->PressExit(); }},
-      // Return and the keypad's Enter are one key to a user.
-      {QKeySequence(Qt::CTRL | Qt::Key_Return), pressHeart},
-      {QKeySequence(Qt::CTRL | Qt::Key_Enter), pressHeart},
-  };
   keys_ = new KeyboardActions(
-      this, services_, [this] { return RunActive(); }, actions);
+      this, services_, [this] { return RunActive(); }, [this](KeyDuty duty) { Act(duty); });
+}
+
+void TUtama::Act(KeyDuty duty) {
+  ScreenSwitch& toolbar = *parts_.screenSwitch;
+  switch (duty) {
+    case KeyDuty::PersonalityAnalyzer:
+      toolbar.Press(ToolbarButton::PersonalityAnalyzer);
+      break;
+    case KeyDuty::MatchIndicator:
+      toolbar.Press(ToolbarButton::MatchIndicator);
+      break;
+    case KeyDuty::CoupleGame:
+      toolbar.Press(ToolbarButton::CoupleGame);
+      break;
+    case KeyDuty::WiseWords:
+      toolbar.Press(ToolbarButton::WiseWords);
+      break;
+    case KeyDuty::About:
+      toolbar.Press(ToolbarButton::About);
+      break;
+    case KeyDuty::Heart:
+      // Only the heart of the screen on display is shown, so at most one of them is pressed.
+      if (!parts_.match->PressHeart()) parts_.personality->PressHeart();
+      break;
+    case KeyDuty::ChooseBoy:
+      parts_.personality->ChooseBoy();
+      break;
+    case KeyDuty::ChooseGirl:
+      parts_.personality->ChooseGirl();
+      break;
+    case KeyDuty::ClearAll:
+      if (parts_.inputs) parts_.inputs->PressClearAll();
+      break;
+    case KeyDuty::Copy:
+      share_->Copy();
+      break;
+    case KeyDuty::Save:
+      share_->Save();
+      break;
+    case KeyDuty::History:
+      history_->Open();
+      break;
+    case KeyDuty::Minimise:
+      parts_.frame->PressMinimise();
+      break;
+    case KeyDuty::Exit:
+      parts_.frame->PressExit();
+      break;
+    case KeyDuty::ListKeys:
+      keys_->ListKeys();
+      break;
+  }
 }
 
 // Made after the first paint, by the history's read or by the screens, whichever comes first:
@@ -370,20 +402,21 @@ bool TUtama::Busy() const {
   return RunActive() || (frmEaster_ != nullptr && frmEaster_->isVisible());
 }
 
-void TUtama::ShowMessageBox(const QString& caption, const QString& text) {
+void TUtama::ShowMessageBox(const QString& caption, const QString& text, Qt::TextFormat format) {
   // A label breaks lines at "\n" only; a carriage return before it would show as a stray mark.
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (!services_.dialogsWait) {
     auto* box = new QMessageBox(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok, this);
-    box->setTextFormat(Qt::PlainText);
+    box->setTextFormat(format);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
     return;
   }
   QMessageBox box(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok, this);
-  // Messages quote names and paths as typed, never markup.
-  box.setTextFormat(Qt::PlainText);
+  // Messages quote names and paths as typed, never markup; only the program's own tables are
+  // rich text.
+  box.setTextFormat(format);
   box.exec();
 }
 

@@ -19,6 +19,8 @@ namespace amorine {
 class AboutPanel;
 class InputScreens;
 class KeyboardActions;
+class ShareActions;
+enum class KeyDuty;
 class MatchIndicator;
 class PersonalityAnalyzer;
 class ScreenSwitch;
@@ -45,6 +47,8 @@ class TUtama : public QWidget {
   // Every message box of the window goes through here; by default a modal box with the caption,
   // the text and an OK button, without an icon. Tests answer it instead.
   std::function<void(const QString& caption, const QString& text)> ShowMessage;
+  // The same for a text the program lays out in rich text, such as F1's table of keys.
+  std::function<void(const QString& caption, const QString& text)> ShowRichMessage;
 
   // The hidden credits dialog, created after this window; a finished report may reveal it.
   void SetCreditsDialog(QDialog* dialog) { frmEaster_ = dialog; }
@@ -96,7 +100,8 @@ class TUtama : public QWidget {
   void KeepLooksWhileDisabled();
   void RenderPictures();
   void FormCreate();
-  void ShowMessageBox(const QString& caption, const QString& text);
+  void ShowMessageBox(const QString& caption, const QString& text, Qt::TextFormat format);
+  void Act(amorine::KeyDuty duty);
   amorine::HistoryStore& HistoryStoreMade();
 
   amorine::WindowServices services_;
@@ -128,6 +133,7 @@ class TUtama : public QWidget {
   } parts_;
   amorine::HistoryActions* history_ = nullptr;
   amorine::KeyboardActions* keys_ = nullptr;
+  amorine::ShareActions* share_ = nullptr;
   // The history kept on disk, if the user asked for that, is read just after the first paint.
   std::unique_ptr<amorine::HistoryStore> historyStore_;
   bool historyReadPosted_ = false;
