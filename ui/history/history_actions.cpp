@@ -8,40 +8,9 @@
 #include "ui/screens/window_services.h"
 
 namespace amorine {
-namespace {
 
-HistoryPerson ToHistoryPerson(const CardPerson& person) {
-  return {person.fullName, person.nickName, person.birthDate, person.signCaption};
-}
-
-CardPerson ToCardPerson(const HistoryPerson& person) {
-  return {person.fullName, person.nickName, person.signCaption, person.birthDate};
-}
-
-}  // namespace
-
-MatchRun ToMatchRun(const MatchCard& card) {
-  return {ToHistoryPerson(card.man), ToHistoryPerson(card.woman), card.percent, card.aspects};
-}
-
-MatchCard ToMatchCard(const MatchRun& run, const QDateTime& when) {
-  MatchCard card;
-  card.man = ToCardPerson(run.man);
-  card.woman = ToCardPerson(run.woman);
-  card.percent = run.percent;
-  card.aspects = run.aspects;
-  card.date = when.date();
-  card.time = when.time();
-  return card;
-}
-
-ReportRun ToReportRun(const ReportCopy& report) {
-  return {{report.fullName, report.nickName, report.birthDate, report.signCaption}, report.isBoy};
-}
-
-HistoryActions::HistoryActions(QWidget* window, HistoryStore& store,
-                               const WindowServices& services, MatchIndicator& match,
-                               PersonalityAnalyzer& personality)
+HistoryActions::HistoryActions(QWidget* window, HistoryStore& store, const WindowServices& services,
+                               MatchIndicator& match, PersonalityAnalyzer& personality)
     : QObject(window),
       window_(window),
       services_(services),
@@ -52,11 +21,11 @@ HistoryActions::HistoryActions(QWidget* window, HistoryStore& store,
 }
 
 void HistoryActions::RecordMatch(const MatchCard& card) {
-  store_.Record(ToMatchRun(card), QDateTime(card.date, card.time));
+  store_.Record(static_cast<const MatchRun&>(card), QDateTime(card.date, card.time));
 }
 
 void HistoryActions::RecordReport(const ReportCopy& report) {
-  store_.Record(ToReportRun(report), QDateTime(report.date, report.time));
+  store_.Record(static_cast<const ReportRun&>(report), QDateTime(report.date, report.time));
 }
 
 void HistoryActions::Open() {
@@ -82,12 +51,10 @@ void HistoryActions::Open() {
 void HistoryActions::Show(const HistoryEntry& entry) {
   if (const MatchRun* match = entry.Match()) {
     emit ScreenWanted(ScreenMode::Match);
-    match_.ShowRecorded(ToMatchCard(*match, entry.when));
+    match_.ShowRecorded(MatchCard{*match, entry.when.date(), entry.when.time()});
   } else if (const ReportRun* report = entry.Report()) {
     emit ScreenWanted(ScreenMode::Personality);
-    const HistoryPerson& who = report->person;
-    personality_.ShowRecorded(who.fullName, who.nickName, who.birthDate, report->isBoy,
-                              entry.when.date(), entry.when.time());
+    personality_.ShowRecorded(*report, entry.when);
   }
 }
 

@@ -19,11 +19,6 @@ class MatchIndicator;
 class PersonalityAnalyzer;
 struct WindowServices;
 
-// A match or report as the history records it, and back.
-MatchRun ToMatchRun(const MatchCard& card);
-MatchCard ToMatchCard(const MatchRun& run, const QDateTime& when);
-ReportRun ToReportRun(const ReportCopy& report);
-
 class HistoryActions : public QObject {
   Q_OBJECT
 

@@ -83,11 +83,15 @@ class MatchIndicator : public QObject {
   void WatchFocus();
   void ShowMatchResult();
   void RecordResult();
+  // Who the run is for, as the engine was given them, with the signs the result shows.
+  RunPerson PersonOf(const QLineEdit* fullName, const QLineEdit* nickName,
+                     const DatePicker* birthDate, const char* who) const;
 
   QWidget& window_;
   InputScreens* inputs_ = nullptr;  // set once the screen is built
   const WindowServices& services_;
   std::optional<MatchCard> result_;
+  MatchRun run_;  // the run on its way: who, from its start; the figures come at its end
 
   // The run's own variables, as the handlers name them.
   struct {

@@ -112,6 +112,13 @@ TEST_F(ScreenPartsTest, TheMatchIndicatorRunsItsCountUpAndRecordsItsResult) {
   ASSERT_EQ(finished.size(), 1u);
   EXPECT_EQ(alsoTold, 1);
   EXPECT_EQ(finished[0].aspects, aspects);
+  // Who, from the run's inputs, and the engine's figures: the one result the card, the text and
+  // the history take.
+  const amorine::MatchRun expected{{"Budi Santoso", "Budi", QDate(1980, 8, 17), "Leo Boy"},
+                                   {"Sari Dewi", "Sari", QDate(1982, 3, 5), "Pisces Girl"},
+                                   QString::fromStdString(amorine::MatchResultText(score)),
+                                   aspects};
+  EXPECT_TRUE(static_cast<const amorine::MatchRun&>(finished[0]) == expected);
   ASSERT_TRUE(match.Result().has_value());
   EXPECT_EQ(match.Result()->percent, Find<QLabel>("lblHasil")->text());
   EXPECT_EQ(match.Result()->date, QDate(2024, 2, 29));
@@ -133,7 +140,7 @@ TEST_F(ScreenPartsTest, ThePersonalityAnalyzerRunsItsProgressAndRecordsItsReport
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(Find<QLabel>("lblGenerate")->text(), "Completed");
   ASSERT_TRUE(personality.Report().has_value());
-  EXPECT_EQ(personality.Report()->fullName, "Budi Santoso");
+  EXPECT_EQ(personality.Report()->person.fullName, "Budi Santoso");
   EXPECT_FALSE(personality.Report()->personality.isEmpty());
   EXPECT_EQ(personality.Report()->date, QDate(2024, 2, 29));
 }
