@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -182,26 +184,111 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   return line;
 }
 
-std::string HelpText(const std::string& version) {
-  return "Usage: kalandra-amorine [OPTION]...\n"
-         "Kalandra Amorine " +
-         version +
-         ": love fortunes from names and birth dates, on a heart-shaped window.\n"
-         "\n"
-         "  -h, --help       show this help and exit\n"
-         "  -V, --version    show the version and exit\n"
-         "\n"
-         "Qt's standard options are accepted too, for example:\n"
+namespace {
+
+// --help's options: the option as typed, then what it does.
+struct HelpRow {
+  std::string_view option;
+  std::string_view text;
+};
+
+constexpr HelpRow kOwnOptions[] = {
+    {"-h, --help", "show this help and exit"},
+    {"-V, --version", "show the version and exit"},
+};
+
 #ifdef _WIN32
-         "  -platform NAME   the window system plugin: windows, offscreen\n"
-         "  -style NAME      the widget style of the message boxes and date pickers\n";
+constexpr HelpRow kQtOptions[] = {
+    {"-platform NAME", "the window system plugin: windows, offscreen"},
+    {"-style NAME", "the widget style of the message boxes and date pickers"},
+};
+constexpr std::string_view kHelpEnd;
 #else
-         "  -platform NAME   the window system plugin: xcb (X11), wayland, offscreen\n"
-         "  -display NAME    the X11 display to use, as DISPLAY\n"
-         "  -style NAME      the widget style of the message boxes and date pickers\n"
-         "\n"
-         "The program needs a graphical session: X11 or Wayland.\n";
+constexpr HelpRow kQtOptions[] = {
+    {"-platform NAME", "the window system plugin: xcb (X11), wayland, offscreen"},
+    {"-display NAME", "the X11 display to use, as DISPLAY"},
+    {"-style NAME", "the widget style of the message boxes and date pickers"},
+};
+constexpr std::string_view kHelpEnd = "The program needs a graphical session: X11 or Wayland.";
 #endif
+
+constexpr std::string_view kQtOptionsHeading =
+    "Qt's standard options are accepted too, for example:";
+
+// The column the console's texts start at, after two spaces and the widest option.
+constexpr std::size_t kOptionColumn = 17;
+
+std::string HelpIntro(const std::string& version) {
+  return "Usage: kalandra-amorine [OPTION]...\nKalandra Amorine " + version +
+         ": love fortunes from names and birth dates, on a heart-shaped window.";
+}
+
+std::string ConsoleRows(std::span<const HelpRow> rows) {
+  std::string text;
+  for (const HelpRow& row : rows) {
+    std::string option(row.option);
+    option.resize(std::max(kOptionColumn, option.size() + 1), ' ');
+    text += "  " + option + std::string(row.text) + "\n";
+  }
+  return text;
+}
+
+std::string HtmlEscaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string TableRows(std::span<const HelpRow> rows) {
+  std::string table;
+  for (const HelpRow& row : rows) {
+    table += "<tr><td style=\"padding-right: 16px; white-space: pre\">" + HtmlEscaped(row.option) +
+             "</td><td>" + HtmlEscaped(row.text) + "</td></tr>";
+  }
+  return table;
+}
+
+std::string Paragraph(std::string_view text) {
+  std::string html = "<p>";
+  for (const char c : HtmlEscaped(text))
+    html += c == '\n' ? std::string("<br>") : std::string(1, c);
+  return html + "</p>";
+}
+
+}  // namespace
+
+std::string HelpText(const std::string& version) {
+  std::string text = HelpIntro(version) + "\n\n" + ConsoleRows(kOwnOptions) + "\n" +
+                     std::string(kQtOptionsHeading) + "\n" + ConsoleRows(kQtOptions);
+  if (!kHelpEnd.empty()) text += "\n" + std::string(kHelpEnd) + "\n";
+  return text;
+}
+
+std::string HelpTable(const std::string& version) {
+  // One table for both groups, so that all their texts start at one column, as on a terminal.
+  std::string html = Paragraph(HelpIntro(version)) + "<table cellspacing=\"0\" cellpadding=\"0\">" +
+                     TableRows(kOwnOptions) + "<tr><td colspan=\"2\" style=\"padding-top: 12px\">" +
+                     HtmlEscaped(kQtOptionsHeading) + "</td></tr>" + TableRows(kQtOptions) +
+                     "</table>";
+  if (!kHelpEnd.empty()) html += Paragraph(kHelpEnd);
+  return html;
 }
 
 std::string VersionText(const std::string& version) {

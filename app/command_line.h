@@ -30,7 +30,11 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args);
 // move the cursor, retitle or clear the terminal. With `keepLayout`, line breaks and tabs stay.
 std::string EscapeControls(std::string_view text, bool keepLayout = false);
 
+// --help as a terminal shows it, its columns lined up with spaces.
 std::string HelpText(const std::string& version);
+// The same words as rich text for a message box, where the face is proportional: each group of
+// options a table of two columns, so they line up in any face.
+std::string HelpTable(const std::string& version);
 std::string VersionText(const std::string& version);
 
 // The line printed when no window system can be reached; `platform` is the one asked for

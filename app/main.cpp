@@ -74,7 +74,10 @@ int main(int argc, char* argv[]) {
   const amorine::CommandLine line = amorine::ReadCommandLine({argv + 1, argv + argc});
   switch (line.action) {
     case amorine::CommandLine::Action::ShowHelp:
-      return amorine::ShowConsoleText(stdout, amorine::HelpText(version)) ? 0 : 1;
+      return amorine::ShowConsoleText(stdout, amorine::HelpText(version),
+                                      amorine::HelpTable(version))
+                 ? 0
+                 : 1;
     case amorine::CommandLine::Action::ShowVersion:
       return amorine::ShowConsoleText(stdout, amorine::VersionText(version)) ? 0 : 1;
     case amorine::CommandLine::Action::Refuse:

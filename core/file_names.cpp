@@ -114,7 +114,7 @@ QString SuggestedCardName(const MatchCard& card) {
 }
 
 QString SuggestedReportName(const ReportCopy& report) {
-  return TakenEverywhere(JoinNameParts({QStringLiteral("Kepribadian"), report.nickName,
+  return TakenEverywhere(JoinNameParts({QStringLiteral("Kepribadian"), report.person.nickName,
                                         report.date.toString(Qt::ISODate)}) +
                          QStringLiteral(".txt"));
 }

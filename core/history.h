@@ -14,29 +14,12 @@
 #include <variant>
 #include <vector>
 
+#include "core/results.h"
+
 namespace amorine {
 
-// One person of a run, as the screen showed them.
-struct HistoryPerson {
-  QString fullName;
-  QString nickName;
-  QDate birthDate;
-  QString signCaption;  // as shown, such as "Leo Boy"
-};
-
-// A finished Match Indicator run.
-struct MatchRun {
-  HistoryPerson man;
-  HistoryPerson woman;
-  QString percent;  // the overall result as lblHasil shows it, such as "59.4" (no " %")
-  std::array<std::int64_t, 9> aspects{};  // per mille, as AspectScores: Selera Musik first
-};
-
-// A finished Personality Analyzer report.
-struct ReportRun {
-  HistoryPerson person;
-  bool isBoy = true;
-};
+// The history's name for a person of a run, which is the screens' and the card's one type.
+using HistoryPerson = RunPerson;
 
 struct HistoryEntry {
   QString id;      // stable and unique: what merging and removing go by

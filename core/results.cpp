@@ -24,14 +24,14 @@ QString MatchCardText(const MatchCard& card) {
 QString PersonalityReportText(const ReportCopy& report) {
   QStringList lines;
   lines << ProgramName() + QStringLiteral(" - Personality Analyzer");
-  lines << report.fullName + QStringLiteral(" (") + report.nickName + QStringLiteral(") - ") +
-               report.signCaption;
+  lines << report.person.fullName + QStringLiteral(" (") + report.person.nickName +
+               QStringLiteral(") - ") + report.person.signCaption;
   lines << QStringLiteral("Tanggal: ") + IndonesianDate(report.date);
   lines << QString();
-  lines << report.personalityHeader;
+  lines << QLatin1String(kPersonalityCaption);
   lines << report.personality;
   lines << QString();
-  lines << report.todayHeader;
+  lines << QLatin1String(kTodayCaption);
   lines << report.today;
   return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -11,12 +11,16 @@ RequestExecutionLevel user
 !define NAME "Kalandra Amorine"
 !define PUBLISHER "Tarvenko"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\KalandraAmorine"
+!define EXE_NAME "kalandra-amorine.exe"
 
 Name "${NAME} ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\${NAME}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${NAME} ${VERSION}"
+; A file that cannot be written stops the install: skipping it would leave the old program in
+; place and still report the new one installed.
+AllowSkipFiles off
 
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=1057 "ProductName" "${NAME}"
@@ -29,7 +33,7 @@ VIAddVersionKey /LANG=1057 "LegalCopyright" "© 2026 ${PUBLISHER}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\kalandra-amorine.exe"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE_NAME}"
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
@@ -39,17 +43,43 @@ VIAddVersionKey /LANG=1057 "LegalCopyright" "© 2026 ${PUBLISHER}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Indonesian"
 
+; Waits until the program installed in $INSTDIR is closed, asking the user to close it; ends the
+; installer or uninstaller without changing anything if the user will not (or, when silent, at
+; once, with error level 2). Windows refuses to open a running executable for writing, which is
+; how a running copy is told from one at rest.
+!macro DEFINE_WAIT_UNTIL_CLOSED PREFIX DOING
+Function ${PREFIX}WaitUntilClosed
+  retry:
+    IfFileExists "$INSTDIR\${EXE_NAME}" 0 closed
+    ClearErrors
+    FileOpen $0 "$INSTDIR\${EXE_NAME}" a
+    IfErrors running
+    FileClose $0
+    Goto closed
+  running:
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+      "${NAME} sedang berjalan, jadi belum dapat ${DOING}.$\r$\n$\r$\nTutup programnya dulu, lalu coba lagi." \
+      /SD IDCANCEL IDRETRY retry
+    SetErrorLevel 2
+    Abort
+  closed:
+FunctionEnd
+!macroend
+!insertmacro DEFINE_WAIT_UNTIL_CLOSED "" "diperbarui"
+!insertmacro DEFINE_WAIT_UNTIL_CLOSED "un." "dihapus"
+
 Section "Kalandra Amorine"
   SetShellVarContext current
+  Call WaitUntilClosed
   SetOutPath "$INSTDIR"
-  File "/oname=kalandra-amorine.exe" "${EXE}"
+  File "/oname=${EXE_NAME}" "${EXE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\kalandra-amorine.exe"
+  CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\${EXE_NAME}"
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${NAME} ${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kalandra-amorine.exe"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${EXE_NAME}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
@@ -59,12 +89,28 @@ Section "Kalandra Amorine"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
+; Asked before the user confirms, and again as the removal starts: the program may have been
+; started in between.
+Function un.onInit
+  Call un.WaitUntilClosed
+FunctionEnd
+
 ; Removes what the installer put there. The history the user chose to keep (in the application
 ; data folder) is the user's own: it goes only when the user says so.
 Section "Uninstall"
   SetShellVarContext current
+  Call un.WaitUntilClosed
+  ; The program goes first: if it cannot, the entries that lead to it stay, so that it can still
+  ; be uninstalled, and nothing is reported removed.
+  ClearErrors
+  Delete "$INSTDIR\${EXE_NAME}"
+  IfErrors 0 removed
+    MessageBox MB_OK|MB_ICONSTOP \
+      "${NAME} tidak dapat dihapus dari $INSTDIR. Tidak ada yang diubah." /SD IDOK
+    SetErrorLevel 2
+    Abort
+  removed:
   Delete "$SMPROGRAMS\${NAME}.lnk"
-  Delete "$INSTDIR\kalandra-amorine.exe"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"

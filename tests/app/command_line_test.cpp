@@ -173,4 +173,41 @@ TEST_F(StyleSheetTest, HelpAndVersionAnswerDespiteABadOne) {
             CommandLine::Action::ShowVersion);
 }
 
+// --help in a message box (Windows, started without a console) is a table: spaces line nothing up
+// in a proportional face. It has every option of the terminal's text, in order, one row each,
+// with the same words in its two cells, and the other lines' words around it.
+TEST(CommandLine, HelpInABoxIsATableOfTheTerminalsOptions) {
+  const std::string text = amorine::HelpText("2.5.0");
+  const std::string table = amorine::HelpTable("2.5.0");
+  std::size_t at = 0;
+  std::size_t options = 0;
+  std::size_t lineStart = 0;
+  while (lineStart < text.size()) {
+    const std::size_t lineEnd = text.find('\n', lineStart);
+    const std::string line = text.substr(lineStart, lineEnd - lineStart);
+    lineStart = lineEnd + 1;
+    if (line.empty()) continue;
+    std::string row = line;
+    if (line.rfind("  -", 0) == 0) {
+      // The terminal's columns: two spaces, the option padded to 17, the text.
+      std::string option = line.substr(2, 17);
+      option.erase(option.find_last_not_of(' ') + 1);
+      row = ">" + option + "</td><td>" + line.substr(19) + "</td></tr>";
+      ++options;
+    } else if (line.rfind("Kalandra Amorine", 0) == 0 || line.rfind("Usage", 0) == 0) {
+      row = line.substr(0, line.find("[OPTION]"));
+    }
+    const std::size_t found = table.find(row, at);
+    ASSERT_NE(found, std::string::npos) << line;
+    at = found + row.size();
+  }
+  EXPECT_GE(options, 4u);
+  std::size_t rows = 0;
+  for (std::size_t p = table.find("<tr>"); p != std::string::npos; p = table.find("<tr>", p + 1)) {
+    ++rows;
+  }
+  EXPECT_EQ(rows, options + 1);  // and the heading of Qt's options
+  EXPECT_EQ(table.find("  "), std::string::npos);
+}
+
 }  // namespace

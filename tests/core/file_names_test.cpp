@@ -39,7 +39,7 @@ TEST(FileNames, SuggestedNamesCarryTheNicknamesAndTheDayOfTheRun) {
   EXPECT_EQ(SuggestedCardName(card), "Budi-2024-02-29.png");
 
   ReportCopy report;
-  report.nickName = QStringLiteral(" .Sari. ");
+  report.person.nickName = QStringLiteral(" .Sari. ");
   report.date = QDate(2024, 2, 29);
   EXPECT_EQ(SuggestedReportName(report), "Kepribadian-Sari-2024-02-29.txt");
 }

@@ -29,12 +29,10 @@ TEST(ResultCard, TextCarriesBothPeopleThePercentTheNineAspectsAndTheDate) {
 
 TEST(ResultText, ReportCarriesWhoWhenAndBothPanes) {
   ReportCopy report;
-  report.fullName = QStringLiteral("Sari Dewi");
-  report.nickName = QStringLiteral("Sari");
-  report.signCaption = QStringLiteral("Pisces Girl");
-  report.personalityHeader = QStringLiteral("Kepribadian :");
+  report.person.fullName = QStringLiteral("Sari Dewi");
+  report.person.nickName = QStringLiteral("Sari");
+  report.person.signCaption = QStringLiteral("Pisces Girl");
   report.personality = QStringLiteral("baris satu\nbaris dua");
-  report.todayHeader = QStringLiteral("Hari Ini :");
   report.today = QStringLiteral("hari ini");
   report.date = QDate(2024, 2, 29);
   EXPECT_EQ(PersonalityReportText(report),

@@ -8,10 +8,14 @@ namespace amorine {
 
 inline MatchCard KnownCard() {
   MatchCard card;
-  card.man = {QStringLiteral("Budi Santoso"), QStringLiteral("Budi"), QStringLiteral("Leo Boy"),
-              QDate(1980, 8, 17)};
-  card.woman = {QStringLiteral("Sari Dewi"), QStringLiteral("Sari"), QStringLiteral("Pisces Girl"),
-                QDate(1982, 3, 1)};
+  card.man = {.fullName = QStringLiteral("Budi Santoso"),
+              .nickName = QStringLiteral("Budi"),
+              .birthDate = QDate(1980, 8, 17),
+              .signCaption = QStringLiteral("Leo Boy")};
+  card.woman = {.fullName = QStringLiteral("Sari Dewi"),
+                .nickName = QStringLiteral("Sari"),
+                .birthDate = QDate(1982, 3, 1),
+                .signCaption = QStringLiteral("Pisces Girl")};
   card.percent = QStringLiteral("73.4");
   card.aspects = {1000, 0, 500, 734, 999, 5, 10, 250, 800};
   card.date = QDate(2024, 2, 29);

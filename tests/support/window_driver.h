@@ -57,6 +57,7 @@ struct ProgramWindows {
   ProgramWindows() {
     window.SetCreditsDialog(&credits);
     window.ShowMessage = [](const QString&, const QString&) {};
+    window.ShowRichMessage = [](const QString&, const QString&) {};
     window.CentreOnScreen();
     ShowAndWait(window);
   }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Windows program on an X server under Wine, driven as a user would, at one display scaling:
 # the home screen, a match, the card on the clipboard, the Riwayat window. Screenshots and what
-# the clipboard offers go to OUT_DIR, to be looked at beside the same steps on Debian.
+# the clipboard offers go to OUT_DIR, to be looked at beside the same steps on Debian. It fails if
+# Riwayat does not fit the screen (1920 x 1080, a common one), or if Wine reads file names in
+# another code page than an Indonesian Windows would.
 # Usage: window_look.sh PROGRAM.exe SCALE OUT_DIR    (SCALE: 100, 125, 150 or 200; WINEPREFIX set)
 set -euo pipefail
 program="$1"
@@ -11,6 +13,17 @@ out="$3"
 mkdir -p "$out"
 display=:$((150 + RANDOM % 50))
 scratch="$(mktemp -d)"
+screen_width=1920
+screen_height=1080
+fail() { echo "window_look: $*" >&2; exit 1; }
+
+# An Indonesian Windows, as the program's users have: dates are typed day, month, year. Wine takes
+# Windows' code page from the locale, which must exist (scripts/windows generates it into the build
+# folder and sets LOCPATH); without it the code page is ASCII and an "é" in a file name turns into
+# two characters.
+export LANG=id_ID.UTF-8 LC_ALL=id_ID.UTF-8
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] ||
+  fail "the locale id_ID.UTF-8 is missing (generate it with localedef, or run scripts/windows look)"
 
 # Windows' display scaling is its logical DPI: 96 at 100 %.
 dpi=$((96 * scale / 100))
@@ -18,7 +31,7 @@ wineserver -k 2>/dev/null || true
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 wineserver --wait || true
 
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp -br >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -br >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 cleanup() {
@@ -33,8 +46,16 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 user="$(wine cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')"
 rm -rf "$WINEPREFIX/drive_c/users/$user/AppData/Roaming/kalandra-amorine"
 
-# An Indonesian Windows, as the program's users have: dates are typed day, month, year.
-LANG=id_ID.UTF-8 LC_ALL=id_ID.UTF-8 wine "$program" >"$scratch/program.log" 2>&1 &
+# A folder named "é" is one character to Windows: one byte in any of its code pages.
+check_dir="$WINEPREFIX/drive_c/name-check"
+rm -rf "$check_dir"
+mkdir -p "$check_dir/é"
+listed="$(wine cmd /c 'dir /b C:\name-check' 2>/dev/null | tr -d '\r\n')"
+rm -rf "$check_dir"
+bytes="$(printf %s "$listed" | wc -c)"
+[ "$bytes" -eq 1 ] || fail "Wine reads the file name \"é\" as $bytes characters"
+
+wine "$program" >"$scratch/program.log" 2>&1 &
 win="$(timeout 60 xdotool search --sync --onlyvisible --name '^Kalandra Amorine' | head -n1)"
 sleep 2
 read -r wx wy < <(xdotool getwindowgeometry "$win" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
@@ -88,6 +109,12 @@ history="$(timeout 20 xdotool search --sync --onlyvisible --name '^Riwayat' | he
 sleep 2
 import -window "$history" "$out/riwayat-$scale.png"
 echo "$out/riwayat-$scale.png"
+# Riwayat opens whole on the screen, at every scaling.
+read -r hx hy < <(xdotool getwindowgeometry "$history" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
+read -r hw hh < <(xdotool getwindowgeometry "$history" | awk '/Geometry/ {split($2, p, "x"); print p[1], p[2]}')
+echo "Riwayat: ${hw}x${hh} at $hx,$hy on a ${screen_width}x${screen_height} screen"
+[ "$hx" -ge 0 ] && [ "$hy" -ge 0 ] && [ $((hx + hw)) -le "$screen_width" ] &&
+  [ $((hy + hh)) -le "$screen_height" ] || fail "Riwayat does not fit the screen at $scale %"
 
 # Back to the main window: a drag by the background.
 xdotool key Escape

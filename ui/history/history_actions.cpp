@@ -1,70 +1,37 @@
 #include "ui/history/history_actions.h"
 
-#include <QKeySequence>
-#include <QShortcut>
 #include <QWidget>
 
 #include "ui/history/history_window.h"
 #include "ui/screens/match_indicator.h"
 #include "ui/screens/personality_analyzer.h"
 #include "ui/screens/screen_list.h"
+#include "ui/screens/window_services.h"
 
 namespace amorine {
-namespace {
 
-HistoryPerson ToHistoryPerson(const CardPerson& person) {
-  return {person.fullName, person.nickName, person.birthDate, person.signCaption};
-}
-
-CardPerson ToCardPerson(const HistoryPerson& person) {
-  return {person.fullName, person.nickName, person.signCaption, person.birthDate};
-}
-
-}  // namespace
-
-MatchRun ToMatchRun(const MatchCard& card) {
-  return {ToHistoryPerson(card.man), ToHistoryPerson(card.woman), card.percent, card.aspects};
-}
-
-MatchCard ToMatchCard(const MatchRun& run, const QDateTime& when) {
-  MatchCard card;
-  card.man = ToCardPerson(run.man);
-  card.woman = ToCardPerson(run.woman);
-  card.percent = run.percent;
-  card.aspects = run.aspects;
-  card.date = when.date();
-  card.time = when.time();
-  return card;
-}
-
-ReportRun ToReportRun(const ReportCopy& report) {
-  return {{report.fullName, report.nickName, report.birthDate, report.signCaption}, report.isBoy};
-}
-
-HistoryActions::HistoryActions(QWidget* window, HistoryStore& store, MatchIndicator& match,
-                               PersonalityAnalyzer& personality,
-                               std::function<void(ScreenMode)> enterScreen)
+HistoryActions::HistoryActions(QWidget* window, HistoryStore& store, const WindowServices& services,
+                               MatchIndicator& match, PersonalityAnalyzer& personality)
     : QObject(window),
       window_(window),
+      services_(services),
       match_(match),
       personality_(personality),
-      enterScreen_(std::move(enterScreen)),
       store_(store) {
   setObjectName(QStringLiteral("historyActions"));
-  match_.Finished = [this](const MatchCard& card) {
-    store_.Record(ToMatchRun(card), QDateTime(card.date, card.time));
-  };
-  personality_.Finished = [this](const ReportCopy& report) {
-    store_.Record(ToReportRun(report), QDateTime(report.date, report.time));
-  };
-  auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), window_);
-  shortcut->setAutoRepeat(false);
-  connect(shortcut, &QShortcut::activated, this, &HistoryActions::Open);
+}
+
+void HistoryActions::RecordMatch(const MatchCard& card) {
+  store_.Record(static_cast<const MatchRun&>(card), QDateTime(card.date, card.time));
+}
+
+void HistoryActions::RecordReport(const ReportCopy& report) {
+  store_.Record(static_cast<const ReportRun&>(report), QDateTime(report.date, report.time));
 }
 
 void HistoryActions::Open() {
-  // A run holds the window disabled, and so does the credits dialog.
-  if (!window_->isEnabled()) return;
+  // Not while a run or the credits dialog holds the window.
+  if (services_.busy()) return;
   if (!DialogsWait) {
     // In a web page the window stays open on its own, modal to the main window, until closed.
     auto* dialog = new HistoryWindow(store_, window_);
@@ -84,13 +51,11 @@ void HistoryActions::Open() {
 
 void HistoryActions::Show(const HistoryEntry& entry) {
   if (const MatchRun* match = entry.Match()) {
-    enterScreen_(ScreenOfResult(ResultKind::Match)->mode);
-    match_.ShowRecorded(ToMatchCard(*match, entry.when));
+    emit ScreenWanted(ScreenOfResult(ResultKind::Match)->mode);
+    match_.ShowRecorded(MatchCard{*match, entry.when.date(), entry.when.time()});
   } else if (const ReportRun* report = entry.Report()) {
-    enterScreen_(ScreenOfResult(ResultKind::Report)->mode);
-    const HistoryPerson& who = report->person;
-    personality_.ShowRecorded(who.fullName, who.nickName, who.birthDate, report->isBoy,
-                              entry.when.date(), entry.when.time());
+    emit ScreenWanted(ScreenOfResult(ResultKind::Report)->mode);
+    personality_.ShowRecorded(*report, entry.when);
   }
 }
 

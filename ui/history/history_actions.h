@@ -1,7 +1,7 @@
 #pragma once
 
-// The history of results in the window: each finished run recorded, Ctrl+H for the Riwayat
-// window, and an entry chosen there put back on its screen.
+// The history of results in the window: each finished run recorded, the Riwayat window (Ctrl+H
+// opens it), and an entry chosen there put back on its screen.
 
 #include <QObject>
 #include <functional>
@@ -17,25 +17,24 @@ namespace amorine {
 class HistoryWindow;
 class MatchIndicator;
 class PersonalityAnalyzer;
-
-// A match or report as the history records it, and back.
-MatchRun ToMatchRun(const MatchCard& card);
-MatchCard ToMatchCard(const MatchRun& run, const QDateTime& when);
-ReportRun ToReportRun(const ReportCopy& report);
+struct WindowServices;
 
 class HistoryActions : public QObject {
   Q_OBJECT
 
  public:
-  // Records what the screens finish from now on into `store`, which the window reads from disk
-  // after its first paint. `enterScreen` shows a screen as the toolbar does.
-  HistoryActions(QWidget* window, HistoryStore& store, MatchIndicator& match,
-                 PersonalityAnalyzer& personality, std::function<void(ScreenMode)> enterScreen);
+  // Keeps runs in `store`, which the window reads from disk after its first paint.
+  HistoryActions(QWidget* window, HistoryStore& store, const WindowServices& services,
+                 MatchIndicator& match, PersonalityAnalyzer& personality);
+
+  // Records a finished run; the window connects the screens' Finished here.
+  void RecordMatch(const MatchCard& card);
+  void RecordReport(const ReportCopy& report);
 
   // Opens the Riwayat window over the main window, unless a run or a dialog holds it.
   void Open();
 
-  // Puts an entry back on its screen.
+  // Puts an entry back on its screen, which ScreenWanted has shown first.
   void Show(const HistoryEntry& entry);
 
   const HistoryStore& Store() const { return store_; }
@@ -48,11 +47,16 @@ class HistoryActions : public QObject {
   bool DialogsWait = true;
   std::function<bool(const QString& caption, const QString& question)> Confirm;
 
+ signals:
+  // An entry is about to be shown on `mode`'s screen, which must be on display first, as its
+  // toolbar button shows it.
+  void ScreenWanted(amorine::ScreenMode mode);
+
  private:
   QWidget* window_;
+  const WindowServices& services_;
   MatchIndicator& match_;
   PersonalityAnalyzer& personality_;
-  std::function<void(ScreenMode)> enterScreen_;
   HistoryStore& store_;
 };
 

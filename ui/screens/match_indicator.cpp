@@ -179,6 +179,9 @@ void MatchIndicator::imgHeartClick() {
   state_.MatchResult =
       ComputeMatch(fullName1, nickName1, EngineDate(ui_.tglLahir1->date()), fullName2, nickName2,
                    EngineDate(ui_.tglLahir2->date()), state_.AspectScores);
+  run_ = {};
+  run_.man = PersonOf(ui_.txtNama1a, ui_.txtNama1b, ui_.tglLahir1, "Boy");
+  run_.woman = PersonOf(ui_.txtNama2a, ui_.txtNama2b, ui_.tglLahir2, "Girl");
   state_.MatchCounter = 0.0;
   state_.MatchAnimating = true;
   result_.reset();
@@ -196,8 +199,9 @@ void MatchIndicator::Tick() {
     return;
   }
   ShowMatchResult();
+  RecordResult();
   state_.MatchAnimating = false;
-  if (Finished && result_) Finished(*result_);
+  emit Finished(*result_);
 }
 
 void MatchIndicator::ShowRecorded(const MatchCard& card) {
@@ -251,20 +255,20 @@ void MatchIndicator::ShowMatchResult() {
   ui_.lblGirl->setText(SignCaption(ui_.tglLahir2->date(), "Girl"));
   ui_.lblBoy->show();
   ui_.lblGirl->show();
-  RecordResult();
   ui_.txtNama1a->setFocus();
 }
 
+RunPerson MatchIndicator::PersonOf(const QLineEdit* fullName, const QLineEdit* nickName,
+                                   const DatePicker* birthDate, const char* who) const {
+  return {fullName->text(), nickName->text(), birthDate->date(),
+          SignCaption(birthDate->date(), who)};
+}
+
+// The result of the run that just counted up: who from its start, its figures from the engine.
 void MatchIndicator::RecordResult() {
-  MatchCard card;
-  card.man = {ui_.txtNama1a->text(), ui_.txtNama1b->text(), ui_.lblBoy->text(),
-              ui_.tglLahir1->date()};
-  card.woman = {ui_.txtNama2a->text(), ui_.txtNama2b->text(), ui_.lblGirl->text(),
-                ui_.tglLahir2->date()};
-  card.percent = ui_.lblHasil->text();
+  MatchCard card{run_, services_.today(), QTime::currentTime()};
+  card.percent = QString::fromStdString(MatchResultText(state_.MatchResult));
   std::copy(state_.AspectScores.begin(), state_.AspectScores.end(), card.aspects.begin());
-  card.date = services_.today();
-  card.time = QTime::currentTime();
   result_ = card;
 }
 

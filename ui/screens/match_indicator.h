@@ -64,12 +64,13 @@ class MatchIndicator : public QObject, public ScreenPart {
   bool InResultArea(const QWidget* widget) const override;
   SharedResult Shared() const override;
 
-  // Told of every run that counts up to its result.
-  std::function<void(const MatchCard& result)> Finished;
-
   // Puts a result recorded earlier back on the screen, at once and without a count-up: its names
   // and dates in their boxes, its figures, and its day as the day of the run.
   void ShowRecorded(const MatchCard& card);
+
+ signals:
+  // A run counted up to its result, which is now on display.
+  void Finished(const amorine::MatchCard& result);
 
  private:
   void imgHeartClick();
@@ -91,11 +92,15 @@ class MatchIndicator : public QObject, public ScreenPart {
   void WatchFocus();
   void ShowMatchResult();
   void RecordResult();
+  // Who the run is for, as the engine was given them, with the signs the result shows.
+  RunPerson PersonOf(const QLineEdit* fullName, const QLineEdit* nickName,
+                     const DatePicker* birthDate, const char* who) const;
 
   QWidget& window_;
   InputScreens* inputs_ = nullptr;  // set once the screen is built
   const WindowServices& services_;
   std::optional<MatchCard> result_;
+  MatchRun run_;  // the run on its way: who, from its start; the figures come at its end
 
   // The run's own variables, as the handlers name them.
   struct {

@@ -43,6 +43,16 @@ QString SectionLines(std::initializer_list<const std::vector<std::string>*> sect
   return lines.join(QLatin1Char('\n'));
 }
 
+// The two panes' lines: the person's sign, then what today holds for them.
+QString PersonalityLines(const ReportSections& report) {
+  return SectionLines({&report.SifatUmum, &report.WarnaFavorit});
+}
+
+QString TodayLines(const ReportSections& report) {
+  return SectionLines({&report.Keberuntungan, &report.Kesehatan, &report.Keuangan,
+                       &report.Pergaulan, &report.LoveStory});
+}
+
 }  // namespace
 
 PersonalityAnalyzer::PersonalityAnalyzer(QWidget& window, const WindowServices& services)
@@ -145,11 +155,11 @@ void PersonalityAnalyzer::imgTunggalClick() {
   const std::string nickName = ToWesternBytes(ui_.txtNickName->text());
   if (!inputs_->NamesLongEnough({&fullName, &nickName})) return;
 
-  const bool isBoy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
+  run_ = RunOfInputs();
   // The day the report's outlook is for is the day it records.
   runDay_ = services_.today();
-  BuildPersonalityReport(fullName, nickName, EngineDate(ui_.dtpBirthday->date()),
-                         state_.ReportSections, isBoy, EngineDate(runDay_));
+  BuildPersonalityReport(fullName, nickName, EngineDate(run_.person.birthDate),
+                         state_.ReportSections, run_.isBoy, EngineDate(runDay_));
   state_.ReportTarget = 200;
   state_.ReportCounter = 0.0;
   state_.ReportAnimating = true;
@@ -225,22 +235,32 @@ void PersonalityAnalyzer::Tick() {
     return;
   }
   ShowReport(true);
+  RecordReport(QTime::currentTime());
   state_.ReportAnimating = false;
-  if (Finished && report_) Finished(*report_);
+  emit Finished(*report_);
 }
 
-void PersonalityAnalyzer::ShowRecorded(const QString& fullName, const QString& nickName,
-                                       const QDate& birthDate, bool isBoy, const QDate& runDay,
-                                       const QTime& runTime) {
-  ui_.txtFullName->setText(fullName);
-  ui_.txtNickName->setText(nickName);
-  inputs_->SetPickerDate(ui_.dtpBirthday, birthDate);
-  SelectPerson(isBoy);
-  runDay_ = runDay;
-  BuildPersonalityReport(ToWesternBytes(fullName), ToWesternBytes(nickName), EngineDate(birthDate),
-                         state_.ReportSections, isBoy, EngineDate(runDay_));
+void PersonalityAnalyzer::ShowRecorded(const ReportRun& run, const QDateTime& when) {
+  const RunPerson& who = run.person;
+  ui_.txtFullName->setText(who.fullName);
+  ui_.txtNickName->setText(who.nickName);
+  inputs_->SetPickerDate(ui_.dtpBirthday, who.birthDate);
+  SelectPerson(run.isBoy);
+  run_ = RunOfInputs();
+  runDay_ = when.date();
+  BuildPersonalityReport(ToWesternBytes(who.fullName), ToWesternBytes(who.nickName),
+                         EngineDate(who.birthDate), state_.ReportSections, run.isBoy,
+                         EngineDate(runDay_));
   ShowReport(false);
-  if (report_) report_->time = runTime;
+  RecordReport(when.time());
+}
+
+ReportRun PersonalityAnalyzer::RunOfInputs() const {
+  const bool boy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
+  const QDate birthDate = ui_.dtpBirthday->date();
+  return {{ui_.txtFullName->text(), ui_.txtNickName->text(), birthDate,
+           SignCaption(birthDate, boy ? "Boy" : "Girl")},
+          boy};
 }
 
 void PersonalityAnalyzer::ShowReport(bool fresh) {
@@ -258,20 +278,16 @@ void PersonalityAnalyzer::ShowReport(bool fresh) {
   const bool credits = fresh && ui_.txtFullName->text() == kCreditsFullName &&
                        ui_.txtNickName->text() == kCreditsNickName && services_.revealCredits();
 
-  const ReportSections& report = state_.ReportSections;
   // Filled whole rather than line by line, so each pane opens at its first line.
-  ui_.txtZod->setPlainText(SectionLines({&report.SifatUmum, &report.WarnaFavorit}));
+  ui_.txtZod->setPlainText(PersonalityLines(state_.ReportSections));
   ui_.txtHariIni->clear();
-  ui_.txtHariIni->setPlainText(
-      SectionLines({&report.Keberuntungan, &report.Kesehatan, &report.Keuangan, &report.Pergaulan,
-                    &report.LoveStory}));
+  ui_.txtHariIni->setPlainText(TodayLines(state_.ReportSections));
 
   ui_.blkPersonal->show();
   ui_.bygPersonal->show();
   ui_.indikator->hide();
   ui_.indikatorDasar->hide();
   ui_.lblGenerate->hide();
-  RecordReport(boy);
 
   if (!credits) {
     inputs_->EndRun();
@@ -279,20 +295,10 @@ void PersonalityAnalyzer::ShowReport(bool fresh) {
   }
 }
 
-void PersonalityAnalyzer::RecordReport(bool boy) {
-  ReportCopy report;
-  report.fullName = ui_.txtFullName->text();
-  report.nickName = ui_.txtNickName->text();
-  report.signCaption = ui_.lblZodiak->text();
-  report.personalityHeader = ui_.lblKepribadian->text();
-  report.personality = ui_.txtZod->toPlainText();
-  report.todayHeader = ui_.lblHariIni->text();
-  report.today = ui_.txtHariIni->toPlainText();
-  report.date = runDay_;
-  report.birthDate = ui_.dtpBirthday->date();
-  report.isBoy = boy;
-  report.time = QTime::currentTime();
-  report_ = report;
+// The report on display: who from the run, both panes from the report's sections.
+void PersonalityAnalyzer::RecordReport(const QTime& time) {
+  report_ = ReportCopy{run_, PersonalityLines(state_.ReportSections),
+                       TodayLines(state_.ReportSections), runDay_, time};
 }
 
 }  // namespace amorine

@@ -64,14 +64,13 @@ class PersonalityAnalyzer : public QObject, public ScreenPart {
   bool InResultArea(const QWidget* widget) const override { return InReportArea(widget); }
   SharedResult Shared() const override;
 
-  // Told of every run whose progress reaches its report.
-  std::function<void(const ReportCopy& report)> Finished;
-
   // Puts a report made earlier back on the screen, at once and without the progress: its names,
-  // date and boy or girl in their boxes, and the report as it read on `runDay`, the day it was
-  // made.
-  void ShowRecorded(const QString& fullName, const QString& nickName, const QDate& birthDate,
-                    bool isBoy, const QDate& runDay, const QTime& runTime);
+  // date and boy or girl in their boxes, and the report as it read on the day it was made.
+  void ShowRecorded(const ReportRun& run, const QDateTime& when);
+
+ signals:
+  // A run's progress reached its report, which is now on display.
+  void Finished(const amorine::ReportCopy& report);
 
  private:
   void txtFullNameChange();
@@ -83,12 +82,15 @@ class PersonalityAnalyzer : public QObject, public ScreenPart {
   void SelectPerson(bool boy);  // the selector's move, shared by both pictures
   void ApplySelectorColours(bool boy);
   void ShowReport(bool fresh);
-  void RecordReport(bool boy);
+  void RecordReport(const QTime& time);
+  // Who the run is for, from the inputs as the report builder is given them.
+  ReportRun RunOfInputs() const;
 
   QWidget& window_;
   InputScreens* inputs_ = nullptr;  // set once the screen is built
   const WindowServices& services_;
   std::optional<ReportCopy> report_;
+  ReportRun run_;  // the run on display or on its way
   QDate runDay_;
 
   // The run's own variables, as the handlers name them.

@@ -33,13 +33,19 @@ struct WindowServices {
   std::function<QDate()> today;  // today's date, for the pickers, the report and the run date
   // A modal message with a caption and a text.
   std::function<void(const QString& caption, const QString& text)> showMessage;
+  // The same with a text the program laid out in rich text (F1's table of keys); never with what
+  // the user typed.
+  std::function<void(const QString& caption, const QString& text)> showRichMessage;
   std::function<void()> quit;           // the exit label's click
   std::function<void()> minimise;       // the minimise label's click
   std::function<bool()> revealCredits;  // opens the credits dialog; false when there is none
+  // Whether the window is busy: a run animates or the credits dialog holds it. Sharing, the
+  // history and F1 wait meanwhile.
+  std::function<bool()> busy;
   // Builds the controls of a screen and its part, the first time the screen is entered.
   std::function<void(ScreenMode mode)> buildScreen;
   // Presses a control as a left click does, its pressed look held for a moment, for the keys;
-  // false where a click could not reach it or while a run animates.
+  // false where a click could not reach it, while a run animates, or before the keys are made.
   std::function<bool(QWidget& control)> pressAsClick;
   // Whether dragging the background moves the window: not in a web page, which keeps the heart
   // where the page laid it out.

@@ -89,7 +89,7 @@ void DrawHeart(QPainter& painter, const QRectF& box, const QColor& fill) {
   painter.drawEllipse(gloss);
 }
 
-void DrawPerson(QPainter& painter, const CardPerson& person, const QRectF& nameBox,
+void DrawPerson(QPainter& painter, const RunPerson& person, const QRectF& nameBox,
                 const QRectF& signBox, const QColor& ink) {
   DrawFitted(painter, nameBox, person.fullName,
              LayoutFont(QStringLiteral("Times New Roman"), 18, true), ink, Qt::AlignCenter);

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -75,30 +74,24 @@ ShareActions::ShareActions(QWidget* window, const WindowServices& services,
   };
   ShowMenu = [](QMenu& menu, const QPoint& globalPos) { return menu.exec(globalPos); };
 
-  for (const auto& [keys, action] : {std::pair{QKeySequence::Copy, &ShareActions::Copy},
-                                     std::pair{QKeySequence::Save, &ShareActions::Save}}) {
-    auto* shortcut = new QShortcut(keys, window_);
-    shortcut->setAutoRepeat(false);
-    connect(shortcut, &QShortcut::activated, this, action);
-  }
   // Seen before the control they go to: Ctrl+C in a box without a selection, right clicks on a
   // result, and the moment a result appears. Controls may be made after this object, so it
   // watches the application rather than each control.
   qApp->installEventFilter(this);
 }
 
-// A result is shared only while the window takes input: not while a run holds it, nor behind
+// A result is shared only while the window is not busy: not while a run holds it, nor behind
 // the credits dialog.
 bool ShareActions::MatchShown() const {
-  return window_->isEnabled() && std::any_of(screens_.cbegin(), screens_.cend(), [](auto* screen) {
-           return std::holds_alternative<MatchCard>(screen->Shared());
-         });
+  return !services_.busy() && std::any_of(screens_.cbegin(), screens_.cend(), [](auto* screen) {
+    return std::holds_alternative<MatchCard>(screen->Shared());
+  });
 }
 
 bool ShareActions::ReportShown() const {
-  return window_->isEnabled() && std::any_of(screens_.cbegin(), screens_.cend(), [](auto* screen) {
-           return std::holds_alternative<ReportCopy>(screen->Shared());
-         });
+  return !services_.busy() && std::any_of(screens_.cbegin(), screens_.cend(), [](auto* screen) {
+    return std::holds_alternative<ReportCopy>(screen->Shared());
+  });
 }
 
 qreal ShareActions::CardScale() const {
@@ -106,7 +99,7 @@ qreal ShareActions::CardScale() const {
 }
 
 void ShareActions::Copy() {
-  if (!window_->isEnabled()) return;
+  if (services_.busy()) return;
   for (const ScreenPart* screen : screens_) {
     const SharedResult shared = screen->Shared();
     if (const auto* card = std::get_if<MatchCard>(&shared)) CopyMatchCard(*card);
@@ -115,7 +108,7 @@ void ShareActions::Copy() {
 }
 
 void ShareActions::Save() {
-  if (!window_->isEnabled()) return;
+  if (services_.busy()) return;
   for (const ScreenPart* screen : screens_) {
     const SharedResult shared = screen->Shared();
     if (const auto* card = std::get_if<MatchCard>(&shared)) SaveMatchCard(*card);
@@ -192,7 +185,7 @@ const ScreenPart* ShareActions::AreaOf(const QWidget* widget) const {
 }
 
 bool ShareActions::ShowAreaMenu(const ScreenPart& area, const QPoint& globalPos) {
-  if (!window_->isEnabled()) return false;
+  if (services_.busy()) return false;
   const SharedResult shared = area.Shared();
   std::optional<MatchCard> card;
   std::optional<ReportCopy> report;
@@ -222,10 +215,8 @@ bool ShareActions::ShowAreaMenu(const ScreenPart& area, const QPoint& globalPos)
       if (report) ShareReport(*report);
     });
   }
-  if (OpenHistory) {
-    menu->addSeparator();
-    addItem(QStringLiteral("Riwayat\u2026"), [this] { OpenHistory(); });
-  }
+  menu->addSeparator();
+  addItem(QStringLiteral("Riwayat\u2026"), [this] { emit HistoryAsked(); });
   if (!services_.dialogsWait) {
     // In a web page nothing can wait for the menu: it stays up on its own until chosen from.
     for (const auto& [action, act] : items) connect(action, &QAction::triggered, this, act);

@@ -29,8 +29,8 @@ class ShareActions : public QObject {
   Q_OBJECT
 
  public:
-  // Adds the shortcuts and menus to the window; the window owns the result. `screens` are those
-  // the list of screens says share their results.
+  // Adds the menus to the window; the window owns the result and gives Copy and Save their keys.
+  // `screens` are those the list of screens says share their results.
   ShareActions(QWidget* window, const WindowServices& services,
                std::vector<const ScreenPart*> screens);
 
@@ -42,10 +42,7 @@ class ShareActions : public QObject {
   // it instead.
   std::function<QAction*(QMenu& menu, const QPoint& globalPos)> ShowMenu;
 
-  // Opens the history; the menu on a result offers it as "Riwayat…".
-  std::function<void()> OpenHistory;
-
-  // Whether a finished result or report is on display and the window takes input.
+  // Whether a finished result or report is on display and the window is not busy.
   bool MatchShown() const;
   bool ReportShown() const;
 
@@ -55,6 +52,10 @@ class ShareActions : public QObject {
   // Ctrl+C and Ctrl+S: the result or the report on display; nothing otherwise.
   void Copy();
   void Save();
+
+ signals:
+  // The user asked for the history: the menu on a result offers it as "Riwayat…".
+  void HistoryAsked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

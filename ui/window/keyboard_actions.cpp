@@ -22,26 +22,64 @@ MouseArgs CentreArgs(const QWidget& control, Qt::MouseButtons held) {
   return MouseArgs{Qt::LeftButton, held, centre.x(), centre.y()};
 }
 
+constexpr QKeySequence::StandardKey kOwn = QKeySequence::UnknownKey;
+constexpr QKeyCombination kNone{};
+
+// clang-format off
+constexpr KeyRow kKeyTable[] = {
+  // duty                         standard               keys                                              shown         text
+  {KeyDuty::PersonalityAnalyzer,  kOwn,                  {Qt::ALT | Qt::Key_1, kNone},                     "Alt+1",      "Personality Analyzer"},
+  {KeyDuty::MatchIndicator,       kOwn,                  {Qt::ALT | Qt::Key_2, kNone},                     "Alt+2",      "Match Indicator"},
+  {KeyDuty::CoupleGame,           kOwn,                  {Qt::ALT | Qt::Key_3, kNone},                     "Alt+3",      "Couple Game"},
+  {KeyDuty::WiseWords,            kOwn,                  {Qt::ALT | Qt::Key_4, kNone},                     "Alt+4",      "Wise Words"},
+  {KeyDuty::About,                kOwn,                  {Qt::ALT | Qt::Key_5, kNone},                     "Alt+5",      "About Kalandra Amorine 2.5"},
+  {KeyDuty::Heart,                kOwn,                  {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}, "Ctrl+Enter", "Tombol hati layar ini"},
+  {KeyDuty::ChooseBoy,            kOwn,                  {Qt::CTRL | Qt::Key_B, kNone},                    "Ctrl+B",     "Pilih cowok"},
+  {KeyDuty::ChooseGirl,           kOwn,                  {Qt::CTRL | Qt::Key_G, kNone},                    "Ctrl+G",     "Pilih cewek"},
+  {KeyDuty::ClearAll,             kOwn,                  {Qt::CTRL | Qt::Key_L, kNone},                    "Ctrl+L",     "Clear All"},
+  {KeyDuty::Copy,                 QKeySequence::Copy,    {kNone, kNone},                                   "Ctrl+C",     "Salin hasil atau laporan"},
+  {KeyDuty::Save,                 QKeySequence::Save,    {kNone, kNone},                                   "Ctrl+S",     "Simpan hasil atau laporan"},
+  {KeyDuty::History,              kOwn,                  {Qt::CTRL | Qt::Key_H, kNone},                    "Ctrl+H",     "Riwayat"},
+  {KeyDuty::Minimise,             kOwn,                  {Qt::CTRL | Qt::Key_M, kNone},                    "Ctrl+M",     "Perkecil jendela"},
+  {KeyDuty::Exit,                 kOwn,                  {Qt::CTRL | Qt::Key_Q, kNone},                    "Ctrl+Q",     "Keluar"},
+  {KeyDuty::ListKeys,             kOwn,                  {QKeyCombination(Qt::Key_F1), kNone},             "F1",         "Daftar ini"},
+};
+// clang-format on
+
 }  // namespace
+
+std::span<const KeyRow> KeyTable() {
+  return kKeyTable;
+}
+
+QList<QKeySequence> SequencesOf(const KeyRow& row) {
+  if (row.standard != kOwn) return QKeySequence::keyBindings(row.standard);
+  QList<QKeySequence> sequences;
+  for (const QKeyCombination keys : row.keys) {
+    if (keys != kNone) sequences.append(QKeySequence(keys));
+  }
+  return sequences;
+}
 
 KeyboardActions::KeyboardActions(QWidget* window, const WindowServices& services,
                                  std::function<bool()> runActive,
-                                 std::span<const KeyAction> actions)
+                                 std::function<void(KeyDuty duty)> act)
     : QObject(window), window_(window), services_(services), runActive_(std::move(runActive)) {
   setObjectName(QStringLiteral("keyboardActions"));
   clock_.start();
   releaseTimer_.setSingleShot(true);
   connect(&releaseTimer_, &QTimer::timeout, this, &KeyboardActions::ReleaseDue);
 
-  const auto add = [this](const QKeySequence& keys, std::function<void()> action) {
-    auto* shortcut = new QShortcut(keys, window_);
+  for (const KeyRow& row : KeyTable()) {
+    auto* shortcut = new QShortcut(window_);
+    shortcut->setKeys(SequencesOf(row));
     shortcut->setAutoRepeat(false);
-    connect(shortcut, &QShortcut::activated, this, std::move(action));
-  };
-  for (const KeyAction& key : actions) add(key.keys, key.action);
-  add(QKeySequence(Qt::Key_F1), [this] {
-    if (window_->isEnabled()) services_.showMessage(ProgramName(), ShortcutList());
-  });
+    connect(shortcut, &QShortcut::activated, this, [act, duty = row.duty] { act(duty); });
+  }
+}
+
+void KeyboardActions::ListKeys() {
+  if (!services_.busy()) services_.showRichMessage(ProgramName(), ShortcutList());
 }
 
 bool KeyboardActions::Press(QWidget& pressed) {
@@ -88,24 +126,14 @@ void KeyboardActions::ReleaseHeld() {
 }
 
 QString KeyboardActions::ShortcutList() {
-  return QStringLiteral(
-      "Tombol pintas:\r\n"
-      "\r\n"
-      "Alt+1\tPersonality Analyzer\r\n"
-      "Alt+2\tMatch Indicator\r\n"
-      "Alt+3\tCouple Game\r\n"
-      "Alt+4\tWise Words\r\n"
-      "Alt+5\tAbout Kalandra Amorine 2.5\r\n"
-      "Ctrl+Enter\tTombol hati layar ini\r\n"
-      "Ctrl+B\tPilih cowok\r\n"
-      "Ctrl+G\tPilih cewek\r\n"
-      "Ctrl+L\tClear All\r\n"
-      "Ctrl+C\tSalin hasil atau laporan\r\n"
-      "Ctrl+S\tSimpan hasil atau laporan\r\n"
-      "Ctrl+H\tRiwayat\r\n"
-      "Ctrl+M\tPerkecil jendela\r\n"
-      "Ctrl+Q\tKeluar\r\n"
-      "F1\tDaftar ini");
+  // The key column keeps a gap before the texts, as the tab stop did.
+  QString list = QStringLiteral("<p>Tombol pintas:</p><table cellspacing=\"0\" cellpadding=\"0\">");
+  for (const KeyRow& row : KeyTable()) {
+    list += QStringLiteral("<tr><td style=\"padding-right: 16px\">%1</td><td>%2</td></tr>")
+                .arg(QString::fromLatin1(row.shown).toHtmlEscaped(),
+                     QString::fromLatin1(row.text).toHtmlEscaped());
+  }
+  return list + QStringLiteral("</table>");
 }
 
 }  // namespace amorine

@@ -80,13 +80,19 @@ void TUtama::SetUpLook() {
 
 void TUtama::WireServices() {
   ShowMessage = [this](const QString& caption, const QString& text) {
-    ShowMessageBox(caption, text);
+    ShowMessageBox(caption, text, Qt::PlainText);
+  };
+  ShowRichMessage = [this](const QString& caption, const QString& text) {
+    ShowMessageBox(caption, text, Qt::RichText);
   };
   Terminate = [] { QCoreApplication::quit(); };
   // The parts reach the window's seams through these, so tests that replace a seam reach them all.
   services_.today = [this] { return Today(); };
   services_.showMessage = [this](const QString& caption, const QString& text) {
     ShowMessage(caption, text);
+  };
+  services_.showRichMessage = [this](const QString& caption, const QString& text) {
+    ShowRichMessage(caption, text);
   };
   services_.quit = [this] {
     if (Terminate) Terminate();
@@ -99,6 +105,11 @@ void TUtama::WireServices() {
     return true;
   };
   services_.buildScreen = [this](ScreenMode mode) { BuildScreen(mode); };
+  services_.busy = [this] { return Busy(); };
+  // Only the keys press controls as clicks do, and nothing presses before they are made.
+  services_.pressAsClick = [this](QWidget& control) {
+    return keys_ != nullptr && keys_->Press(control);
+  };
 }
 
 // The frame, the toolbar and the saying: all that is painted before the first paint. The input
@@ -122,6 +133,8 @@ void TUtama::CreateHomeScreen() {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
+// One 25 ms tick drives more than the runs: the frame's hover time-outs and the title's marquee
+// count in ticks too, so the timer runs all the time, not only while a run animates.
 void TUtama::CreateTimer() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -200,47 +213,78 @@ void TUtama::CreateActions() {
   for (const ScreenEntry& screen : ScreenList()) {
     if (screen.shared) shared.push_back(PartOf(screen.mode));
   }
-  auto* share = new ShareActions(this, services_, std::move(shared));
-  history_ = new HistoryActions(this, HistoryStoreMade(), *parts_.match, *parts_.personality,
-                                [this](ScreenMode mode) { parts_.screenSwitch->Enter(mode); });
-  share->OpenHistory = [this] { history_->Open(); };
+  share_ = new ShareActions(this, services_, std::move(shared));
+  history_ =
+      new HistoryActions(this, HistoryStoreMade(), services_, *parts_.match, *parts_.personality);
+  // The parts say what happened; the window connects them here and nowhere else.
+  connect(parts_.match, &MatchIndicator::Finished, history_, &HistoryActions::RecordMatch);
+  connect(parts_.personality, &PersonalityAnalyzer::Finished, history_,
+          &HistoryActions::RecordReport);
+  connect(share_, &ShareActions::HistoryAsked, history_, &HistoryActions::Open);
+  connect(history_, &HistoryActions::ScreenWanted, this,
+          [this](ScreenMode mode) { parts_.screenSwitch->Enter(mode); });
   history_->DialogsWait = services_.dialogsWait;
   if (confirm_) history_->Confirm = confirm_;
 }
 
-// Every action from the keyboard goes to the part that owns its button.
+// Every key of the table goes to the part that owns its button.
 void TUtama::CreateKeyboardActions() {
+  keys_ = new KeyboardActions(
+      this, services_, [this] { return RunActive(); }, [this](KeyDuty duty) { Act(duty); });
+}
+
+void TUtama::Act(KeyDuty duty) {
   ScreenSwitch& toolbar = *parts_.screenSwitch;
-  const auto toolbarKey = [&toolbar](Qt::Key digit, ToolbarButton button) {
-    return KeyAction{QKeySequence(Qt::ALT | digit), [&toolbar, button] { toolbar.Press(button); }};
-  };
-  // Only the heart of the screen on display is shown, so at most one of them is pressed.
-  const auto pressHeart = [this] {
-    for (const std::unique_ptr<ScreenPart>& screen : parts_.screens) {
-      if (screen->PressHeart()) return;
-    }
-  };
-  const KeyAction actions[] = {
-      toolbarKey(Qt::Key_1, ToolbarButton::PersonalityAnalyzer),
-      toolbarKey(Qt::Key_2, ToolbarButton::MatchIndicator),
-      toolbarKey(Qt::Key_3, ToolbarButton::CoupleGame),
-      toolbarKey(Qt::Key_4, ToolbarButton::WiseWords),
-      toolbarKey(Qt::Key_5, ToolbarButton::About),
-      {QKeySequence(Qt::CTRL | Qt::Key_B), [this] { parts_.personality->ChooseBoy(); }},
-      {QKeySequence(Qt::CTRL | Qt::Key_G), [this] { parts_.personality->ChooseGirl(); }},
-      {QKeySequence(Qt::CTRL | Qt::Key_L),
-       [this] {
-         if (parts_.inputs) parts_.inputs->PressClearAll();
-       }},
-      {QKeySequence(Qt::CTRL | Qt::Key_M), [this] { parts_.frame->PressMinimise(); }},
-      {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { parts_.frame->PressExit(); }},
-      // Return and the keypad's Enter are one key to a user.
-      {QKeySequence(Qt::CTRL | Qt::Key_Return), pressHeart},
-      {QKeySequence(Qt::CTRL | Qt::Key_Enter), pressHeart},
-  };
-  auto* keys = new KeyboardActions(
-      this, services_, [this] { return RunActive(); }, actions);
-  services_.pressAsClick = [keys](QWidget& control) { return keys->Press(control); };
+  switch (duty) {
+    case KeyDuty::PersonalityAnalyzer:
+      toolbar.Press(ToolbarButton::PersonalityAnalyzer);
+      break;
+    case KeyDuty::MatchIndicator:
+      toolbar.Press(ToolbarButton::MatchIndicator);
+      break;
+    case KeyDuty::CoupleGame:
+      toolbar.Press(ToolbarButton::CoupleGame);
+      break;
+    case KeyDuty::WiseWords:
+      toolbar.Press(ToolbarButton::WiseWords);
+      break;
+    case KeyDuty::About:
+      toolbar.Press(ToolbarButton::About);
+      break;
+    case KeyDuty::Heart:
+      // Only the heart of the screen on display is shown, so at most one of them is pressed.
+      for (const std::unique_ptr<ScreenPart>& screen : parts_.screens) {
+        if (screen->PressHeart()) break;
+      }
+      break;
+    case KeyDuty::ChooseBoy:
+      parts_.personality->ChooseBoy();
+      break;
+    case KeyDuty::ChooseGirl:
+      parts_.personality->ChooseGirl();
+      break;
+    case KeyDuty::ClearAll:
+      if (parts_.inputs) parts_.inputs->PressClearAll();
+      break;
+    case KeyDuty::Copy:
+      share_->Copy();
+      break;
+    case KeyDuty::Save:
+      share_->Save();
+      break;
+    case KeyDuty::History:
+      history_->Open();
+      break;
+    case KeyDuty::Minimise:
+      parts_.frame->PressMinimise();
+      break;
+    case KeyDuty::Exit:
+      parts_.frame->PressExit();
+      break;
+    case KeyDuty::ListKeys:
+      keys_->ListKeys();
+      break;
+  }
 }
 
 // Made after the first paint, by the history's read or by the screens, whichever comes first:
@@ -366,8 +410,10 @@ void TUtama::HideOutsideHeart(std::span<QWidget* const> made) {
 }
 
 void TUtama::Timer1Timer() {
-  // In this order: the hover time-outs and the title, then the run, if one animates.
-  parts_.frame->Tick();
+  // In this order: the frame's hover time-outs and the title's marquee, then the run, if one
+  // animates.
+  parts_.frame->HoverTimeOuts();
+  parts_.frame->ScrollTitle();
   for (const ScreenEntry& screen : ScreenList()) {
     if (screen.runs && PartOf(screen.mode)->Running()) PartOf(screen.mode)->Tick();
   }
@@ -380,20 +426,25 @@ bool TUtama::RunActive() const {
   });
 }
 
-void TUtama::ShowMessageBox(const QString& caption, const QString& text) {
+bool TUtama::Busy() const {
+  return RunActive() || (frmEaster_ != nullptr && frmEaster_->isVisible());
+}
+
+void TUtama::ShowMessageBox(const QString& caption, const QString& text, Qt::TextFormat format) {
   // A label breaks lines at "\n" only; a carriage return before it would show as a stray mark.
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (!services_.dialogsWait) {
     auto* box = new QMessageBox(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok, this);
-    box->setTextFormat(Qt::PlainText);
+    box->setTextFormat(format);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
     return;
   }
   QMessageBox box(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok, this);
-  // Messages quote names and paths as typed, never markup.
-  box.setTextFormat(Qt::PlainText);
+  // Messages quote names and paths as typed, never markup; only the program's own tables are
+  // rich text.
+  box.setTextFormat(format);
   box.exec();
 }
 

@@ -18,6 +18,9 @@ class QTimer;
 
 namespace amorine {
 class InputScreens;
+class KeyboardActions;
+class ShareActions;
+enum class KeyDuty;
 class MatchIndicator;
 class PersonalityAnalyzer;
 class ScreenPart;
@@ -45,6 +48,8 @@ class TUtama : public QWidget {
   // Every message box of the window goes through here; by default a modal box with the caption,
   // the text and an OK button, without an icon. Tests answer it instead.
   std::function<void(const QString& caption, const QString& text)> ShowMessage;
+  // The same for a text the program lays out in rich text, such as F1's table of keys.
+  std::function<void(const QString& caption, const QString& text)> ShowRichMessage;
 
   // The hidden credits dialog, created after this window; a finished report may reveal it.
   void SetCreditsDialog(QDialog* dialog) { frmEaster_ = dialog; }
@@ -58,12 +63,17 @@ class TUtama : public QWidget {
   // Puts the window in the middle of the screen it is on.
   void CentreOnScreen();
 
-  // The timer's handler, one tick; public so that tests can tick by hand.
+  // The timer's handler, one tick: the frame's hover time-outs, the title's marquee and the run
+  // that animates, if any. Public so that tests can tick by hand.
   void Timer1Timer();
 
   // Whether a run animates (the match count-up or the report progress); the window takes no input
   // meanwhile.
   bool RunActive() const;
+
+  // Whether the window is busy: a run animates, or a dialog opened by the window (the credits)
+  // holds it. Sharing, the history and F1's list do nothing meanwhile.
+  bool Busy() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -95,7 +105,8 @@ class TUtama : public QWidget {
   void KeepLooksWhileDisabled();
   void RenderPictures();
   void FormCreate();
-  void ShowMessageBox(const QString& caption, const QString& text);
+  void ShowMessageBox(const QString& caption, const QString& text, Qt::TextFormat format);
+  void Act(amorine::KeyDuty duty);
   amorine::HistoryStore& HistoryStoreMade();
 
   amorine::WindowServices services_;
@@ -128,6 +139,8 @@ class TUtama : public QWidget {
     amorine::MatchIndicator* match = nullptr;
   } parts_;
   amorine::HistoryActions* history_ = nullptr;
+  amorine::KeyboardActions* keys_ = nullptr;
+  amorine::ShareActions* share_ = nullptr;
   // The history kept on disk, if the user asked for that, is read just after the first paint.
   std::unique_ptr<amorine::HistoryStore> historyStore_;
   bool historyReadPosted_ = false;

@@ -144,11 +144,6 @@ void WindowFrame::lblExitMouseMove(const MouseArgs&) {
   state_.ExitHoverTicks = kHoverTicks;
 }
 
-void WindowFrame::Tick() {
-  HoverTimeOuts();
-  ScrollTitle();
-}
-
 void WindowFrame::HoverTimeOuts() {
   if (state_.MinHoverTicks == 1) ui_.lblMin->SetFontColor(kRestColor);
   if (state_.ExitHoverTicks == 1) ui_.lblExit->SetFontColor(kRestColor);

@@ -15,8 +15,10 @@ class WindowFrame {
  public:
   WindowFrame(QWidget& window, const WindowServices& services);
 
-  // The frame's share of a timer tick: the hover time-outs, then the title.
-  void Tick();
+  // The frame's two duties on the window's timer tick, in this order: the beads' hover colour
+  // times out (it has no mouse-leave of its own), and the title's marquee moves on.
+  void HoverTimeOuts();
+  void ScrollTitle();
 
   // Presses the minimise or the exit label as a left click does, for their keys.
   bool PressMinimise();
@@ -34,8 +36,6 @@ class WindowFrame {
   void lblExitMouseDown(const MouseArgs& args);
   void lblExitMouseUp(const MouseArgs& args);
   void lblExitMouseMove(const MouseArgs& args);
-  void HoverTimeOuts();
-  void ScrollTitle();
 
   QWidget& window_;
   const WindowServices& services_;

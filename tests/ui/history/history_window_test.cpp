@@ -142,6 +142,18 @@ TEST_F(HistoryWindowTest, AScreenLowerThanTheWindowGetsItWhole) {
   }
 }
 
+// At its own size, on whatever screen it opens on. The test runs again at 150 and 200 % display
+// scaling (tests/ui/CMakeLists.txt), where the offscreen screen is lower than the window, as a
+// 1080-pixel screen is at 200 % on Windows.
+TEST_F(HistoryWindowTest, OpensWholeAtItsOwnSizeOnTheScreen) {
+  RecordThree();
+  Open();
+  const QRect room = window->screen()->availableGeometry();
+  EXPECT_TRUE(room.contains(window->frameGeometry()))
+      << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " on "
+      << room.width() << "x" << room.height();
+}
+
 TEST_F(HistoryWindowTest, ARunRecordedWhileOpenIsListedOnRefresh) {
   Open();
   EXPECT_EQ(Rows(), QStringList{});

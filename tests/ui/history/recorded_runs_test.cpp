@@ -264,7 +264,7 @@ TEST_F(RecordedRunsTest, EveryRecordOfEveryCharacterReadsBack) {
   };
   const auto person = [](const QString& fullName, const QString& nickName, const QDate& birthday,
                          const char* who) {
-    return amorine::CardPerson{fullName, nickName, amorine::SignCaption(birthday, who), birthday};
+    return amorine::RunPerson{fullName, nickName, birthday, amorine::SignCaption(birthday, who)};
   };
 
   auto writer = std::make_unique<HistoryStore>(file);
@@ -309,16 +309,12 @@ TEST_F(RecordedRunsTest, EveryRecordOfEveryCharacterReadsBack) {
             aspects);
         card.percent = QString::fromStdString(amorine::MatchResultText(score));
         card.aspects = aspects;
-        record(amorine::ToMatchRun(card), when());
+        record(amorine::MatchRun(card), when());
       }
       for (const bool boy : {true, false}) {
-        amorine::ReportCopy report;
-        report.fullName = full;
-        report.nickName = reportNick;
-        report.birthDate = boy ? kFirstDay : kLastDay;
-        report.signCaption = amorine::SignCaption(report.birthDate, boy ? "Boy" : "Girl");
-        report.isBoy = boy;
-        record(amorine::ToReportRun(report), when());
+        const QDate birthday = boy ? kFirstDay : kLastDay;
+        record(amorine::ReportRun{person(full, reportNick, birthday, boy ? "Boy" : "Girl"), boy},
+               when());
       }
     }
   }

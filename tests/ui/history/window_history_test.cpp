@@ -163,6 +163,11 @@ TEST_F(WindowHistoryTest, AReportComesBackAsItReadOnItsDay) {
   EXPECT_EQ(Find<QPlainTextEdit>("txtHariIni")->toPlainText(), today);
   ASSERT_TRUE(driver->ReportResult().has_value());
   EXPECT_EQ(driver->ReportResult()->date, kToday);
+  // The report shared is the one shown, built from the report's sections, not from the panes.
+  EXPECT_EQ(driver->ReportResult()->personality, personality);
+  EXPECT_EQ(driver->ReportResult()->today, today);
+  const amorine::ReportRun& shown = *driver->ReportResult();
+  EXPECT_TRUE(shown == *Store().Content().Entries().back().Report());
 }
 
 TEST_F(WindowHistoryTest, TheResultMenuOpensTheHistoryButNotDuringARun) {

@@ -76,8 +76,12 @@ TEST_F(ScreenPartsTest, TheMatchIndicatorRunsItsCountUpAndRecordsItsResult) {
   Find<QDateEdit>("tglLahir1")->setDate(QDate(1980, 8, 17));
   Find<QDateEdit>("tglLahir2")->setDate(QDate(1982, 3, 5));
   const QString progress = Find<QLabel>("lblGenerate")->text();
+  // Any number may listen: a second listener does not replace the first.
   std::vector<amorine::MatchCard> finished;
-  match.Finished = [&](const amorine::MatchCard& card) { finished.push_back(card); };
+  int alsoTold = 0;
+  QObject::connect(&match, &amorine::MatchIndicator::Finished,
+                   [&](const amorine::MatchCard& card) { finished.push_back(card); });
+  QObject::connect(&match, &amorine::MatchIndicator::Finished, [&] { ++alsoTold; });
 
   Click("imgHeart");
   ASSERT_TRUE(match.Running());
@@ -100,7 +104,15 @@ TEST_F(ScreenPartsTest, TheMatchIndicatorRunsItsCountUpAndRecordsItsResult) {
             QString::fromStdString(amorine::MatchResultText(score)));
   EXPECT_EQ(Find<QLabel>("lblGenerate")->text(), progress);
   ASSERT_EQ(finished.size(), 1u);
+  EXPECT_EQ(alsoTold, 1);
   EXPECT_EQ(finished[0].aspects, aspects);
+  // Who, from the run's inputs, and the engine's figures: the one result the card, the text and
+  // the history take.
+  const amorine::MatchRun expected{{"Budi Santoso", "Budi", QDate(1980, 8, 17), "Leo Boy"},
+                                   {"Sari Dewi", "Sari", QDate(1982, 3, 5), "Pisces Girl"},
+                                   QString::fromStdString(amorine::MatchResultText(score)),
+                                   aspects};
+  EXPECT_TRUE(static_cast<const amorine::MatchRun&>(finished[0]) == expected);
   ASSERT_TRUE(match.Result().has_value());
   EXPECT_EQ(match.Result()->percent, Find<QLabel>("lblHasil")->text());
   EXPECT_EQ(match.Result()->date, QDate(2024, 2, 29));
@@ -111,7 +123,7 @@ TEST_F(ScreenPartsTest, ThePersonalityAnalyzerRunsItsProgressAndRecordsItsReport
   SetText("txtNickName", "Budi");
   Find<QDateEdit>("dtpBirthday")->setDate(QDate(1980, 8, 17));
   int finished = 0;
-  personality.Finished = [&](const amorine::ReportCopy&) { ++finished; };
+  QObject::connect(&personality, &amorine::PersonalityAnalyzer::Finished, [&] { ++finished; });
 
   Click("imgTunggal");
   ASSERT_TRUE(personality.Running());
@@ -122,7 +134,7 @@ TEST_F(ScreenPartsTest, ThePersonalityAnalyzerRunsItsProgressAndRecordsItsReport
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(Find<QLabel>("lblGenerate")->text(), "Completed");
   ASSERT_TRUE(personality.Report().has_value());
-  EXPECT_EQ(personality.Report()->fullName, "Budi Santoso");
+  EXPECT_EQ(personality.Report()->person.fullName, "Budi Santoso");
   EXPECT_FALSE(personality.Report()->personality.isEmpty());
   EXPECT_EQ(personality.Report()->date, QDate(2024, 2, 29));
 }

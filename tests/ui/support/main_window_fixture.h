@@ -62,6 +62,7 @@ class MainWindowTest : public ::testing::Test {
   struct Message {
     QString caption;
     QString text;
+    Qt::TextFormat format = Qt::PlainText;
   };
 
   static inline const QDate kToday{2024, 2, 29};
@@ -73,6 +74,10 @@ class MainWindowTest : public ::testing::Test {
     programMessage = window->ShowMessage;
     window->ShowMessage = [this](const QString& caption, const QString& text) {
       messages.push_back({caption, text});
+      if (onMessage) onMessage();
+    };
+    window->ShowRichMessage = [this](const QString& caption, const QString& text) {
+      messages.push_back({caption, text, Qt::RichText});
       if (onMessage) onMessage();
     };
     window->Terminate = [this] { ++terminations; };

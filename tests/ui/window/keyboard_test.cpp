@@ -1,6 +1,13 @@
 // Every mouse action from the keyboard: the same handler, the same pressed look for a moment, and
 // nothing where the mouse could not act.
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <set>
+#include <utility>
 
 #include "tests/ui/support/result_fixture.h"
 #include "ui/widgets/widgets.h"
@@ -179,6 +186,7 @@ TEST_F(KeyboardTest, F1ListsTheShortcutsAndHintsKeepTheirTexts) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].caption, "Kalandra Amorine 2.5");
   EXPECT_EQ(messages[0].text, amorine::KeyboardActions::ShortcutList());
+  EXPECT_EQ(messages[0].format, Qt::RichText);
   for (const char* keysText : {"Alt+1", "Alt+5", "Ctrl+Enter", "Ctrl+B", "Ctrl+G", "Ctrl+L",
                                "Ctrl+C", "Ctrl+S", "Ctrl+M", "Ctrl+Q"}) {
     EXPECT_TRUE(messages[0].text.contains(QLatin1String(keysText))) << keysText;
@@ -186,6 +194,71 @@ TEST_F(KeyboardTest, F1ListsTheShortcutsAndHintsKeepTheirTexts) {
   EXPECT_EQ(Find("imgTombol1")->toolTip(), " Personality Analyzer ");
   EXPECT_EQ(Find("lblMin")->toolTip(), " Minimize ");
   EXPECT_EQ(Find("imgHeart")->toolTip(), "Press this button to execute Amorine");
+}
+
+// F1's list is a table of the keys and what they do, with the texts it has always had: its
+// columns line up in any face, where tab stops in a proportional face did not, and a screen reader
+// (which reads the box's text as plain text) reads each row's key and then its text.
+TEST_F(KeyboardTest, F1ListsEveryKeyInATableWhoseColumnsLineUpInAnyFace) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"Alt+1", "Personality Analyzer"},
+      {"Alt+2", "Match Indicator"},
+      {"Alt+3", "Couple Game"},
+      {"Alt+4", "Wise Words"},
+      {"Alt+5", "About Kalandra Amorine 2.5"},
+      {"Ctrl+Enter", "Tombol hati layar ini"},
+      {"Ctrl+B", "Pilih cowok"},
+      {"Ctrl+G", "Pilih cewek"},
+      {"Ctrl+L", "Clear All"},
+      {"Ctrl+C", "Salin hasil atau laporan"},
+      {"Ctrl+S", "Simpan hasil atau laporan"},
+      {"Ctrl+H", "Riwayat"},
+      {"Ctrl+M", "Perkecil jendela"},
+      {"Ctrl+Q", "Keluar"},
+      {"F1", "Daftar ini"},
+  };
+  Key(Qt::Key_F1);
+  ASSERT_EQ(messages.size(), 1u);
+  QString spoken = QStringLiteral("Tombol pintas:\n");
+  for (const auto& [shown, text] : rows) {
+    spoken += QLatin1String(shown) + QLatin1Char('\n') + QLatin1String(text) + QLatin1Char('\n');
+  }
+
+  for (const char* face : {"Liberation Sans", "Liberation Serif", "DejaVu Sans Mono"}) {
+    SCOPED_TRACE(face);
+    QTextDocument list;
+    const QFont font(QString::fromLatin1(face), 11);
+    list.setDefaultFont(font);
+    list.setHtml(messages[0].text);
+    list.setTextWidth(600);
+    EXPECT_EQ(list.toPlainText(), spoken);
+
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : list.rootFrame()->childFrames()) {
+      if (auto* found = qobject_cast<QTextTable*>(frame)) table = found;
+    }
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), static_cast<int>(std::size(rows)));
+    ASSERT_EQ(table->columns(), 2);
+    std::set<qreal> keyStarts;
+    std::set<qreal> textStarts;
+    const auto startOf = [&list](const QTextTableCell& cell) {
+      return list.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).x();
+    };
+    for (int row = 0; row < table->rows(); ++row) {
+      const QTextTableCell key = table->cellAt(row, 0);
+      const QTextTableCell text = table->cellAt(row, 1);
+      EXPECT_EQ(key.firstCursorPosition().block().text(), rows[row].first);
+      EXPECT_EQ(text.firstCursorPosition().block().text(), rows[row].second);
+      keyStarts.insert(startOf(key));
+      textStarts.insert(startOf(text));
+    }
+    ASSERT_EQ(keyStarts.size(), 1u);
+    ASSERT_EQ(textStarts.size(), 1u);
+    // Past the widest key, with a gap.
+    EXPECT_GT(*textStarts.begin(), *keyStarts.begin() + QFontMetricsF(font).horizontalAdvance(
+                                                            QStringLiteral("Ctrl+Enter")));
+  }
 }
 
 }  // namespace

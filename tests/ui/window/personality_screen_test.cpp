@@ -98,6 +98,7 @@ TEST_F(PersonalityScreenTest, TheProgressRunsFortyThreeStepsThenShowsTheReport) 
     EXPECT_EQ(Text("lblGenerate"), row.caption) << "tick " << row.tick;
     EXPECT_EQ(bar->width(), row.width) << "tick " << row.tick;
     EXPECT_EQ(window->isEnabled(), row.tick == 44) << "tick " << row.tick;
+    EXPECT_EQ(window->Busy(), row.tick != 44) << "tick " << row.tick;
   }
   EXPECT_FALSE(window->RunActive());
   for (const char* name : {"indikator", "indikatorDasar", "lblGenerate"}) {
@@ -147,10 +148,13 @@ TEST_F(PersonalityScreenTest, TheCreditsOpenOnlyForTheExactTriggerNames) {
     ExpectReportShown(true);
     EXPECT_EQ(credits->isVisible(), row.opens);
     EXPECT_EQ(window->isEnabled(), !row.opens);
+    // The credits dialog holds the window as a run does, though no run animates any more.
+    EXPECT_EQ(window->Busy(), row.opens);
     if (row.opens) {
       EXPECT_EQ(QApplication::focusWidget() == Find("txtFullName"), false);
       credits->reject();
       EXPECT_TRUE(window->isEnabled());
+      EXPECT_FALSE(window->Busy());
     } else {
       EXPECT_EQ(QApplication::focusWidget(), Find("txtFullName"));
     }
