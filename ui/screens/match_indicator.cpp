@@ -218,6 +218,19 @@ void MatchIndicator::ShowRecorded(const MatchCard& card) {
   result_ = card;
 }
 
+QMetaObject::Connection MatchIndicator::ConnectFinished(
+    QObject* context, std::function<void(const SharedResult& result)> listener) {
+  return connect(this, &MatchIndicator::Finished, context,
+                 [listener = std::move(listener)](const MatchCard& card) { listener(card); });
+}
+
+bool MatchIndicator::ShowEntry(const HistoryEntry& entry) {
+  const MatchRun* run = entry.Match();
+  if (run == nullptr) return false;
+  ShowRecorded(MatchCard{*run, entry.when.date(), entry.when.time()});
+  return true;
+}
+
 void MatchIndicator::imgHeartMouseDown(const MouseArgs&) {
   inputs_->ShowHeartPressed(ui_.imgHeart);
 }

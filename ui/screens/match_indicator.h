@@ -68,6 +68,10 @@ class MatchIndicator : public QObject, public ScreenPart {
   // and dates in their boxes, its figures, and its day as the day of the run.
   void ShowRecorded(const MatchCard& card);
 
+  QMetaObject::Connection ConnectFinished(
+      QObject* context, std::function<void(const SharedResult& result)> listener) override;
+  bool ShowEntry(const HistoryEntry& entry) override;
+
  signals:
   // A run counted up to its result, which is now on display.
   void Finished(const amorine::MatchCard& result);

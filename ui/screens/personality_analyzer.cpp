@@ -255,6 +255,19 @@ void PersonalityAnalyzer::ShowRecorded(const ReportRun& run, const QDateTime& wh
   RecordReport(when.time());
 }
 
+QMetaObject::Connection PersonalityAnalyzer::ConnectFinished(
+    QObject* context, std::function<void(const SharedResult& result)> listener) {
+  return connect(this, &PersonalityAnalyzer::Finished, context,
+                 [listener = std::move(listener)](const ReportCopy& report) { listener(report); });
+}
+
+bool PersonalityAnalyzer::ShowEntry(const HistoryEntry& entry) {
+  const ReportRun* run = entry.Report();
+  if (run == nullptr) return false;
+  ShowRecorded(*run, entry.when);
+  return true;
+}
+
 ReportRun PersonalityAnalyzer::RunOfInputs() const {
   const bool boy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
   const QDate birthDate = ui_.dtpBirthday->date();

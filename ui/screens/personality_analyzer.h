@@ -68,6 +68,10 @@ class PersonalityAnalyzer : public QObject, public ScreenPart {
   // date and boy or girl in their boxes, and the report as it read on the day it was made.
   void ShowRecorded(const ReportRun& run, const QDateTime& when);
 
+  QMetaObject::Connection ConnectFinished(
+      QObject* context, std::function<void(const SharedResult& result)> listener) override;
+  bool ShowEntry(const HistoryEntry& entry) override;
+
  signals:
   // A run's progress reached its report, which is now on display.
   void Finished(const amorine::ReportCopy& report);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDate>
+#include <QObject>
+#include <functional>
 #include <optional>
 #include <variant>
 
+#include "core/history.h"
 #include "core/results.h"
 
 class QWidget;
@@ -44,6 +47,21 @@ class ScreenPart {
   // Whether `widget` belongs to the result's display, where a right click is one on the result.
   virtual bool InResultArea(const QWidget* widget) const {
     static_cast<void>(widget);
+    return false;
+  }
+
+  // For the screens the list marks as recorded. Connects `listener` to the screen's Finished
+  // signal, as a result of any kind, for as long as `context` lives; any number may listen.
+  virtual QMetaObject::Connection ConnectFinished(
+      QObject* context, std::function<void(const SharedResult& result)> listener) {
+    static_cast<void>(context);
+    static_cast<void>(listener);
+    return {};
+  }
+  // Puts a recorded entry back on the screen, which is built and on display, if the entry is of
+  // the screen's kind; false otherwise.
+  virtual bool ShowEntry(const HistoryEntry& entry) {
+    static_cast<void>(entry);
     return false;
   }
 };

@@ -17,7 +17,6 @@
 #include "core/texts.h"
 #include "ui/history/history_actions.h"
 #include "ui/screens/input_screens.h"
-#include "ui/screens/match_indicator.h"
 #include "ui/screens/personality_analyzer.h"
 #include "ui/screens/screen_list.h"
 #include "ui/screens/screen_part.h"
@@ -124,7 +123,6 @@ void TUtama::CreateHomeScreen() {
     parts_.screens.push_back(screen.make(*this, services_));
   }
   parts_.personality = dynamic_cast<PersonalityAnalyzer*>(PartOf(ScreenMode::Personality));
-  parts_.match = dynamic_cast<MatchIndicator*>(PartOf(ScreenMode::Match));
   parts_.screenSwitch = std::make_unique<ScreenSwitch>(controls_, *parts_.wiseWords, parts_.screens,
                                                        *this, services_);
   KeepLooksWhileDisabled();
@@ -210,16 +208,18 @@ void TUtama::CreateActions() {
   CreateKeyboardActions();
   // Keeping a result as a picture or a report as text, and the history of results.
   std::vector<const ScreenPart*> shared;
+  std::vector<ScreenPart*> recorded;
   for (const ScreenEntry& screen : ScreenList()) {
     if (screen.shared) shared.push_back(PartOf(screen.mode));
+    if (screen.recorded) recorded.push_back(PartOf(screen.mode));
   }
   share_ = new ShareActions(this, services_, std::move(shared));
-  history_ =
-      new HistoryActions(this, HistoryStoreMade(), services_, *parts_.match, *parts_.personality);
+  history_ = new HistoryActions(this, HistoryStoreMade(), services_, recorded);
   // The parts say what happened; the window connects them here and nowhere else.
-  connect(parts_.match, &MatchIndicator::Finished, history_, &HistoryActions::RecordMatch);
-  connect(parts_.personality, &PersonalityAnalyzer::Finished, history_,
-          &HistoryActions::RecordReport);
+  for (ScreenPart* screen : recorded) {
+    screen->ConnectFinished(
+        history_, [history = history_](const SharedResult& result) { history->Record(result); });
+  }
   connect(share_, &ShareActions::HistoryAsked, history_, &HistoryActions::Open);
   connect(history_, &HistoryActions::ScreenWanted, this,
           [this](ScreenMode mode) { parts_.screenSwitch->Enter(mode); });

@@ -21,7 +21,6 @@ class InputScreens;
 class KeyboardActions;
 class ShareActions;
 enum class KeyDuty;
-class MatchIndicator;
 class PersonalityAnalyzer;
 class ScreenPart;
 class ScreenSwitch;
@@ -134,9 +133,8 @@ class TUtama : public QWidget {
     std::unique_ptr<amorine::ScreenSwitch> screenSwitch;
     std::unique_ptr<amorine::InputScreens> inputs;
     std::vector<std::unique_ptr<amorine::ScreenPart>> screens;  // as ScreenList() lists them
-    // The screens whose results the window hands to the history, and whose keys it routes.
+    // The one screen whose own keys (Ctrl+B and Ctrl+G) the window routes.
     amorine::PersonalityAnalyzer* personality = nullptr;
-    amorine::MatchIndicator* match = nullptr;
   } parts_;
   amorine::HistoryActions* history_ = nullptr;
   amorine::KeyboardActions* keys_ = nullptr;

@@ -5,15 +5,18 @@
 
 #include <QDate>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "core/count_up.h"
 #include "core/engine_date.h"
+#include "core/history.h"
 #include "engine/match.h"
 #include "ui/screens/input_screens.h"
 #include "ui/screens/match_indicator.h"
@@ -82,6 +85,10 @@ TEST_F(ScreenPartsTest, TheMatchIndicatorRunsItsCountUpAndRecordsItsResult) {
   QObject::connect(&match, &amorine::MatchIndicator::Finished,
                    [&](const amorine::MatchCard& card) { finished.push_back(card); });
   QObject::connect(&match, &amorine::MatchIndicator::Finished, [&] { ++alsoTold; });
+  // And as the window connects a screen the list marks as recorded, knowing no screen by name.
+  std::vector<amorine::SharedResult> recorded;
+  static_cast<amorine::ScreenPart&>(match).ConnectFinished(
+      &window, [&](const amorine::SharedResult& result) { recorded.push_back(result); });
 
   Click("imgHeart");
   ASSERT_TRUE(match.Running());
@@ -113,6 +120,10 @@ TEST_F(ScreenPartsTest, TheMatchIndicatorRunsItsCountUpAndRecordsItsResult) {
                                    QString::fromStdString(amorine::MatchResultText(score)),
                                    aspects};
   EXPECT_TRUE(static_cast<const amorine::MatchRun&>(finished[0]) == expected);
+  ASSERT_EQ(recorded.size(), 1u);
+  ASSERT_TRUE(std::holds_alternative<amorine::MatchCard>(recorded[0]));
+  EXPECT_TRUE(static_cast<const amorine::MatchRun&>(std::get<amorine::MatchCard>(recorded[0])) ==
+              expected);
   ASSERT_TRUE(match.Result().has_value());
   EXPECT_EQ(match.Result()->percent, Find<QLabel>("lblHasil")->text());
   EXPECT_EQ(match.Result()->date, QDate(2024, 2, 29));
@@ -124,6 +135,10 @@ TEST_F(ScreenPartsTest, ThePersonalityAnalyzerRunsItsProgressAndRecordsItsReport
   Find<QDateEdit>("dtpBirthday")->setDate(QDate(1980, 8, 17));
   int finished = 0;
   QObject::connect(&personality, &amorine::PersonalityAnalyzer::Finished, [&] { ++finished; });
+  std::vector<amorine::SharedResult> recorded;
+  static_cast<amorine::ScreenPart&>(personality)
+      .ConnectFinished(&window,
+                       [&](const amorine::SharedResult& result) { recorded.push_back(result); });
 
   Click("imgTunggal");
   ASSERT_TRUE(personality.Running());
@@ -137,6 +152,40 @@ TEST_F(ScreenPartsTest, ThePersonalityAnalyzerRunsItsProgressAndRecordsItsReport
   EXPECT_EQ(personality.Report()->person.fullName, "Budi Santoso");
   EXPECT_FALSE(personality.Report()->personality.isEmpty());
   EXPECT_EQ(personality.Report()->date, QDate(2024, 2, 29));
+  ASSERT_EQ(recorded.size(), 1u);
+  ASSERT_TRUE(std::holds_alternative<amorine::ReportCopy>(recorded[0]));
+  EXPECT_TRUE(static_cast<const amorine::ReportRun&>(std::get<amorine::ReportCopy>(recorded[0])) ==
+              static_cast<const amorine::ReportRun&>(*personality.Report()));
+}
+
+// The history hands an entry to every recorded screen; only the screen of its kind takes it, and
+// the other screen's boxes stay as they were.
+TEST_F(ScreenPartsTest, AScreenTakesBackOnlyAnEntryOfItsOwnKind) {
+  const amorine::HistoryEntry matchEntry{
+      QStringLiteral("m"), QDateTime(QDate(2023, 5, 1), QTime(9, 30)),
+      amorine::MatchRun{{"Budi Santoso", "Budi", QDate(1980, 8, 17), "Leo Boy"},
+                        {"Sari Dewi", "Sari", QDate(1982, 3, 5), "Pisces Girl"},
+                        "59.4",
+                        {}}};
+  const amorine::HistoryEntry reportEntry{
+      QStringLiteral("r"), QDateTime(QDate(2023, 5, 2), QTime(10, 0)),
+      amorine::ReportRun{{"Ani Lestari", "Ani", QDate(1993, 1, 9), "Capricorn Girl"}, false}};
+  amorine::ScreenPart& matchPart = match;
+  amorine::ScreenPart& personalityPart = personality;
+
+  EXPECT_FALSE(matchPart.ShowEntry(reportEntry));
+  EXPECT_FALSE(personalityPart.ShowEntry(matchEntry));
+  EXPECT_TRUE(Find<QLineEdit>("txtNama1a")->text().isEmpty());
+  EXPECT_TRUE(Find<QLineEdit>("txtFullName")->text().isEmpty());
+
+  EXPECT_TRUE(matchPart.ShowEntry(matchEntry));
+  EXPECT_EQ(Find<QLineEdit>("txtNama2a")->text(), "Sari Dewi");
+  EXPECT_EQ(Find<QLabel>("lblHasil")->text(), "59.4");
+  EXPECT_TRUE(Find<QLineEdit>("txtFullName")->text().isEmpty());
+
+  EXPECT_TRUE(personalityPart.ShowEntry(reportEntry));
+  EXPECT_EQ(Find<QLineEdit>("txtFullName")->text(), "Ani Lestari");
+  EXPECT_EQ(Find<QLineEdit>("txtNama2a")->text(), "Sari Dewi");
 }
 
 // Both screens told InputScreens what "Clear All" does; only the one on display clears.
