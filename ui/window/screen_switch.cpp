@@ -53,16 +53,10 @@ ScreenSwitch::ScreenSwitch(const std::vector<WindowControl>& controls, WiseWords
     released_[i] = Bind<PictureBox>(window, (name + 'a').constData());
     pressed_[i] = Bind<PictureBox>(window, (name + 'b').constData());
   }
-  // A screen's button toggles its screen; the others have clicks of their own.
-  std::array<std::function<void()>, kToolbarButtons> clicks{};
-  clicks[static_cast<std::size_t>(ToolbarButton::CoupleGame) - 1] = [this] { imgTombol3Click(); };
-  clicks[static_cast<std::size_t>(ToolbarButton::WiseWords) - 1] = [this] { imgTombol4Click(); };
-  for (const ScreenEntry& screen : ScreenList()) {
-    const ScreenMode mode = screen.mode;
-    clicks[static_cast<std::size_t>(screen.toolbarButton) - 1] = [this, mode] {
-      ToggleScreen(mode);
-    };
-  }
+  const std::array<std::function<void()>, kToolbarButtons> clicks{
+      [this] { imgTombol1Click(); }, [this] { imgTombol2Click(); }, [this] { imgTombol3Click(); },
+      [this] { imgTombol4Click(); }, [this] { imgTombol5Click(); },
+  };
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     MouseHandlers& handlers = buttons_[i]->Handlers();
     PictureBox* button = buttons_[i];
@@ -80,6 +74,12 @@ bool ScreenSwitch::Press(ToolbarButton button) {
   return services_.pressAsClick(*buttons_[static_cast<std::size_t>(button) - 1]);
 }
 
+void ScreenSwitch::imgTombol1Click() {
+  ToggleScreenOf(ToolbarButton::PersonalityAnalyzer);
+}
+void ScreenSwitch::imgTombol2Click() {
+  ToggleScreenOf(ToolbarButton::MatchIndicator);
+}
 void ScreenSwitch::imgTombol3Click() {
   // The caption is the title of this moment, wherever the marquee has scrolled it.
   services_.showMessage(window_.windowTitle(),
@@ -88,6 +88,15 @@ void ScreenSwitch::imgTombol3Click() {
 }
 void ScreenSwitch::imgTombol4Click() {
   wiseWords_.ShowAnotherSaying();
+}
+void ScreenSwitch::imgTombol5Click() {
+  ToggleScreenOf(ToolbarButton::About);
+}
+
+void ScreenSwitch::ToggleScreenOf(ToolbarButton button) {
+  for (const ScreenEntry& screen : ScreenList()) {
+    if (screen.toolbarButton == static_cast<int>(button)) ToggleScreen(screen.mode);
+  }
 }
 
 void ScreenSwitch::Enter(ScreenMode mode) {

@@ -40,7 +40,7 @@ struct WindowControl {
 
 // The toolbar and the screen switch. Every toolbar button swaps in the pressed copy of its
 // picture on a press of any mouse button and the released copy on the release; buttons 1, 2 and 5
-// switch the screen (the list of screens says which), 3 shows the Couple Game notice and 4 asks
+// toggle the screen the list of screens gives them, 3 shows the Couple Game notice and 4 asks
 // Wise Words for another saying.
 class ScreenSwitch {
  public:
@@ -60,8 +60,13 @@ class ScreenSwitch {
   ScreenMode Current() const { return onDisplay_; }
 
  private:
+  void imgTombol1Click();
+  void imgTombol2Click();
   void imgTombol3Click();
   void imgTombol4Click();
+  void imgTombol5Click();
+  // Toggles the screen that the list of screens gives `button`.
+  void ToggleScreenOf(ToolbarButton button);
   void ToggleScreen(ScreenMode mode);
   // Shows the controls of `mode` and hides the others; an input screen entered starts afresh with
   // the focus in its first field, any other screen leaves the focus with the window.
