@@ -3,7 +3,7 @@
 #include <span>
 
 #include "ui/screens/screen_part.h"
-#include "ui/widgets/control_spec.h"
+#include "ui/widgets/control_row.h"
 
 class QWidget;
 
@@ -18,7 +18,7 @@ class AboutPanel : public ScreenPart {
   explicit AboutPanel(QWidget& window) : window_(window) {}
 
   // The panel's controls.
-  static std::span<const ControlSpec> Rows();
+  static std::span<const ControlRow> Rows();
 
   // Binds the panel's texts and fills them; once.
   void Build(InputScreens* inputs) override;

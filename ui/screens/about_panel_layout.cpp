@@ -9,7 +9,7 @@ using enum ControlKind;
 
 constexpr FontSpec kThanksFont{"Arial Narrow", 11};
 
-constexpr ControlSpec kRows[] = {
+constexpr ControlRow kRows[] = {
     {.name = "bygAbout", .stack = 490, .kind = Label, .box = {122, 130, 273, 209}, .paper = kBlack},
     {.name = "pAbout",
      .stack = 940,
@@ -74,7 +74,7 @@ constexpr ControlSpec kRows[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> AboutPanel::Rows() {
+std::span<const ControlRow> AboutPanel::Rows() {
   return kRows;
 }
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/widgets/control_spec.h"
+#include "ui/widgets/control_row.h"
 #include "ui/widgets/widgets.h"
 
 class DatePicker;
@@ -53,7 +53,7 @@ class InputScreens {
   InputScreens(QWidget& window, const WindowServices& services);
 
   // The controls both input screens share, built with the first of them to be entered.
-  static std::span<const ControlSpec> Rows();
+  static std::span<const ControlRow> Rows();
 
   // Adds what a click on "Clear All" does; each screen clears its own inputs, and only while it is
   // on display.

@@ -11,7 +11,7 @@ using enum ControlKind;
 constexpr FontSpec kClearFont{"Arial", 12, true};
 constexpr FontSpec kKhususFont{"Verdana", 11};
 
-constexpr ControlSpec kRows[] = {
+constexpr ControlRow kRows[] = {
     {.name = "imgPita",
      .stack = 20,
      .kind = Picture,
@@ -65,7 +65,7 @@ constexpr ControlSpec kRows[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> InputScreens::Rows() {
+std::span<const ControlRow> InputScreens::Rows() {
   return kRows;
 }
 

@@ -12,7 +12,7 @@
 #include "core/results.h"
 #include "engine/match.h"
 #include "ui/screens/screen_part.h"
-#include "ui/widgets/control_spec.h"
+#include "ui/widgets/control_row.h"
 #include "ui/widgets/widgets.h"
 
 class DatePicker;
@@ -36,7 +36,7 @@ class MatchIndicator : public QObject, public ScreenPart {
   ~MatchIndicator() override;
 
   // The screen's controls, with its run's display.
-  static std::span<const ControlSpec> Rows();
+  static std::span<const ControlRow> Rows();
 
   // Binds the screen's controls, made from its rows, and wires their handlers; once.
   void Build(InputScreens* inputs) override;

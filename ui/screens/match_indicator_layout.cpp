@@ -10,7 +10,7 @@ using enum ControlKind;
 constexpr FontSpec kCaptionFont{"Times New Roman", 21, false, true};
 constexpr FontSpec kResultFont{"Times New Roman", 24, true};
 
-constexpr ControlSpec kRows[] = {
+constexpr ControlRow kRows[] = {
     {.name = "byg1a", .stack = 260, .kind = Label, .box = {42, 152, 140, 17}, .paper = kShadowRed},
     {.name = "lblNama1",
      .stack = 270,
@@ -327,7 +327,7 @@ constexpr ControlSpec kRows[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> MatchIndicator::Rows() {
+std::span<const ControlRow> MatchIndicator::Rows() {
   return kRows;
 }
 

@@ -10,7 +10,7 @@
 #include "core/results.h"
 #include "report/report.h"
 #include "ui/screens/screen_part.h"
-#include "ui/widgets/control_spec.h"
+#include "ui/widgets/control_row.h"
 #include "ui/widgets/widgets.h"
 
 class DatePicker;
@@ -32,7 +32,7 @@ class PersonalityAnalyzer : public QObject, public ScreenPart {
   PersonalityAnalyzer(QWidget& window, const WindowServices& services);
 
   // The screen's controls, with its run's display.
-  static std::span<const ControlSpec> Rows();
+  static std::span<const ControlRow> Rows();
 
   // Binds the screen's controls, made from its rows, and wires their handlers; once.
   void Build(InputScreens* inputs) override;

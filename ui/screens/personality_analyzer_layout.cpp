@@ -9,7 +9,7 @@ using enum ControlKind;
 
 constexpr FontSpec kPersonCaptionFont{"Times New Roman", 15, false, true};
 
-constexpr ControlSpec kRows[] = {
+constexpr ControlRow kRows[] = {
     {.name = "bygFullName",
      .stack = 500,
      .kind = Label,
@@ -188,7 +188,7 @@ constexpr ControlSpec kRows[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> PersonalityAnalyzer::Rows() {
+std::span<const ControlRow> PersonalityAnalyzer::Rows() {
   return kRows;
 }
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "ui/screens/screen_mode.h"
-#include "ui/widgets/control_spec.h"
+#include "ui/widgets/control_row.h"
 
 class QWidget;
 
@@ -27,7 +27,7 @@ struct ScreenEntry {
   bool shared;        // its result is copied and saved: a match as a picture, a report as text
   bool recorded;      // its results go to the history
   // Its controls, built with its part when the screen is first entered.
-  std::span<const ControlSpec> (*rows)();
+  std::span<const ControlRow> (*rows)();
   // Its part, made with the window.
   std::unique_ptr<ScreenPart> (*make)(QWidget& window, const WindowServices& services);
 };

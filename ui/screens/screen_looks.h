@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/control_spec.h"
+#include "ui/widgets/control_row.h"
 
 namespace amorine {
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <span>
 
-#include "ui/widgets/control_spec.h"
+#include "ui/widgets/control_row.h"
 
 class QWidget;
 
@@ -18,7 +18,7 @@ class WiseWords {
   explicit WiseWords(const QWidget& window);
 
   // The saying's label, built with the home screen.
-  static std::span<const ControlSpec> Rows();
+  static std::span<const ControlRow> Rows();
 
   // Seeds the random generator from the clock and shows a saying picked at random.
   void ShowFirstSaying();

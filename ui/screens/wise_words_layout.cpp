@@ -9,7 +9,7 @@ using enum ControlKind;
 
 constexpr FontSpec kWiseFont{"MS Sans Serif", 13};
 
-constexpr ControlSpec kRows[] = {
+constexpr ControlRow kRows[] = {
     {.name = "lblWise",
      .stack = 250,
      .kind = Label,
@@ -20,7 +20,7 @@ constexpr ControlSpec kRows[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> WiseWords::Rows() {
+std::span<const ControlRow> WiseWords::Rows() {
   return kRows;
 }
 

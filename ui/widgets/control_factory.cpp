@@ -25,7 +25,7 @@ void SetColor(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
 }
 
 // Fills the edit-like controls with their field colour and gives them their text colour.
-void SetFieldColors(QWidget* widget, const ControlSpec& row) {
+void SetFieldColors(QWidget* widget, const ControlRow& row) {
   SetColor(widget, QPalette::Base, row.paper);
   SetColor(widget, QPalette::Text, row.ink);
   SetColor(widget, QPalette::Window, row.paper);
@@ -74,7 +74,7 @@ QPixmap ClipToHeart(const QPixmap& pixmap) {
 
 }  // namespace
 
-QWidget* CreateControl(const ControlSpec& row, QWidget* parent, PictureCache& pictures) {
+QWidget* CreateControl(const ControlRow& row, QWidget* parent, PictureCache& pictures) {
   QWidget* widget = nullptr;
   switch (row.kind) {
     case ControlKind::Picture: {
@@ -161,12 +161,12 @@ QWidget* CreateControl(const ControlSpec& row, QWidget* parent, PictureCache& pi
   return widget;
 }
 
-std::vector<QWidget*> CreateControls(std::span<const ControlSpec> rows, QWidget& window,
+std::vector<QWidget*> CreateControls(std::span<const ControlRow> rows, QWidget& window,
                                      PictureCache& pictures) {
   QHash<QString, QWidget*> made;
   std::vector<QWidget*> controls;
   controls.reserve(rows.size());
-  for (const ControlSpec& row : rows) {
+  for (const ControlRow& row : rows) {
     QWidget* parent = row.parent ? made.value(QLatin1String(row.parent)) : &window;
     Q_ASSERT(parent);
     controls.push_back(CreateControl(row, parent, pictures));

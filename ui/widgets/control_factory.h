@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/widgets/control_spec.h"
+#include "ui/widgets/control_row.h"
 
 namespace amorine {
 
@@ -34,11 +34,11 @@ class PictureCache {
 };
 
 // Creates the control of one row of a layout table, named, placed and dressed as the row says.
-QWidget* CreateControl(const ControlSpec& row, QWidget* parent, PictureCache& pictures);
+QWidget* CreateControl(const ControlRow& row, QWidget* parent, PictureCache& pictures);
 
 // Creates the controls of `rows` in their order on `window`, each child in its parent of the same
 // rows; returns them row by row. A screen's rows make the screen on a bare widget.
-std::vector<QWidget*> CreateControls(std::span<const ControlSpec> rows, QWidget& window,
+std::vector<QWidget*> CreateControls(std::span<const ControlRow> rows, QWidget& window,
                                      PictureCache& pictures);
 
 }  // namespace amorine

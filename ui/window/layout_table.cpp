@@ -16,7 +16,7 @@ constexpr FontSpec kExitFont{"Arial", 19};
 
 // The background, then the frame's beads and the toolbar, each button with the released (a) and
 // pressed (b) copies of its picture kept out of sight.
-constexpr ControlSpec kLayout[] = {
+constexpr ControlRow kLayout[] = {
     {.name = "imgBelakang",
      .stack = 10,
      .kind = Picture,
@@ -150,20 +150,20 @@ constexpr ControlSpec kLayout[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> LayoutTable() {
+std::span<const ControlRow> LayoutTable() {
   return kLayout;
 }
 
-std::vector<const ControlSpec*> WholeLayout() {
-  std::vector<std::span<const ControlSpec>> tables{kLayout, WiseWords::Rows(),
+std::vector<const ControlRow*> WholeLayout() {
+  std::vector<std::span<const ControlRow>> tables{kLayout, WiseWords::Rows(),
                                                    InputScreens::Rows()};
   for (const ScreenEntry& screen : ScreenList()) tables.push_back(screen.rows());
-  std::vector<const ControlSpec*> rows;
-  for (const std::span<const ControlSpec> table : tables) {
-    for (const ControlSpec& row : table) rows.push_back(&row);
+  std::vector<const ControlRow*> rows;
+  for (const std::span<const ControlRow> table : tables) {
+    for (const ControlRow& row : table) rows.push_back(&row);
   }
   std::stable_sort(rows.begin(), rows.end(),
-                   [](const ControlSpec* a, const ControlSpec* b) { return a->stack < b->stack; });
+                   [](const ControlRow* a, const ControlRow* b) { return a->stack < b->stack; });
   return rows;
 }
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/widgets/control_spec.h"
+#include "ui/widgets/control_row.h"
 
 namespace amorine {
 
@@ -11,10 +11,10 @@ namespace amorine {
 // screen and built before the first paint. Each screen brings its own rows (ui/screens/), and the
 // window builds them with the screen; the rows of every table share one stacking order, so the
 // window's come first and last as their places say.
-std::span<const ControlSpec> LayoutTable();
+std::span<const ControlRow> LayoutTable();
 
 // Every row of the window and of all its screens, in stacking order: the whole window, as a user
 // sees it once every screen is built.
-std::vector<const ControlSpec*> WholeLayout();
+std::vector<const ControlRow*> WholeLayout();
 
 }  // namespace amorine

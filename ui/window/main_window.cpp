@@ -347,7 +347,7 @@ bool TUtama::eventFilter(QObject* watched, QEvent* event) {
 std::vector<QWidget*> TUtama::CreateControls(std::span<const ControlTable> tables) {
   std::vector<WindowControl> wanted;
   for (const ControlTable& table : tables) {
-    for (const ControlSpec& row : table.rows) {
+    for (const ControlRow& row : table.rows) {
       wanted.push_back({&row, nullptr, table.owner, table.mode});
     }
   }
@@ -359,7 +359,7 @@ std::vector<QWidget*> TUtama::CreateControls(std::span<const ControlTable> table
   QHash<QString, QWidget*> created;
   std::vector<QWidget*> made;
   for (WindowControl& control : wanted) {
-    const ControlSpec& row = *control.row;
+    const ControlRow& row = *control.row;
     QWidget* parent = row.parent ? created.value(QLatin1String(row.parent)) : this;
     Q_ASSERT(parent);
     control.widget = CreateControl(row, parent, pictures_);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/screens/screen_mode.h"
-#include "ui/widgets/control_spec.h"
+#include "ui/widgets/control_row.h"
 #include "ui/widgets/widgets.h"
 
 class QWidget;
@@ -25,14 +25,14 @@ inline constexpr std::size_t kToolbarButtons = 5;
 // display on every screen; those both input screens share; or one screen's.
 struct ControlTable {
   enum class Owner { Window, Inputs, Screen };
-  std::span<const ControlSpec> rows;
+  std::span<const ControlRow> rows;
   Owner owner = Owner::Window;
   ScreenMode mode = ScreenMode::Home;  // the screen, for Owner::Screen
 };
 
 // A control of the window as built from its row.
 struct WindowControl {
-  const ControlSpec* row;
+  const ControlRow* row;
   QWidget* widget;
   ControlTable::Owner owner;
   ScreenMode mode;

@@ -638,9 +638,9 @@ TEST(HistoryLimits, AreTheBoxesAndThePickers) {
   };
   for (const Row& row : rows) {
     bool found = false;
-    for (const std::span<const ControlSpec> table :
+    for (const std::span<const ControlRow> table :
          {MatchIndicator::Rows(), PersonalityAnalyzer::Rows()}) {
-      for (const ControlSpec& control : table) {
+      for (const ControlRow& control : table) {
         if (QLatin1String(control.name) != QLatin1String(row.box)) continue;
         found = true;
         EXPECT_EQ(control.extra, row.most) << row.box;

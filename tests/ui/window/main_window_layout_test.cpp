@@ -16,7 +16,7 @@
 
 namespace {
 
-using amorine::ControlSpec;
+using amorine::ControlRow;
 using amorine::WholeLayout;
 
 TEST_F(MainWindowTest, WindowIsABorderlessFixedHeartNamedUtama) {
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, PictureButtonsAndTheirStoresShareOneRendering) {
 // screen's controls are built before all others.
 TEST_F(MainWindowTest, StackingFollowsTheLayoutOrder) {
   QHash<QString, QStringList> expected;
-  for (const ControlSpec* row : WholeLayout()) {
+  for (const ControlRow* row : WholeLayout()) {
     expected[row->parent ? QString::fromLatin1(row->parent) : "Utama"] << row->name;
   }
   for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
@@ -226,7 +226,7 @@ TEST_F(MainWindowTest, AtFirstDisplayOnlyFrameToolbarAndSayingShow) {
                                  "imgTombol2a",  "imgTombol2b",  "imgTombol3a", "imgTombol3b",
                                  "imgTombol4a",  "imgTombol4b",  "imgTombol5a", "imgTombol5b",
                                  "imgHeart1",    "imgHeart2",    "btnCadangan"};
-  for (const ControlSpec* row : WholeLayout()) {
+  for (const ControlRow* row : WholeLayout()) {
     if (row->parent || outOfSight.contains(row->name)) continue;
     EXPECT_EQ(Find(row->name)->isVisible(), shown.contains(row->name)) << row->name;
   }
@@ -271,7 +271,7 @@ TEST_F(MainWindowTest, ToolTipsWearTheHouseLook) {
 TEST(WholeLayoutTest, NamesAndPlacesAreEachTheWindowsOnce) {
   QSet<QString> names;
   QSet<int> places;
-  for (const ControlSpec* row : WholeLayout()) {
+  for (const ControlRow* row : WholeLayout()) {
     SCOPED_TRACE(row->name);
     EXPECT_FALSE(names.contains(QLatin1String(row->name)));
     EXPECT_FALSE(places.contains(row->stack));

@@ -23,7 +23,7 @@
 
 namespace {
 
-using amorine::ControlSpec;
+using amorine::ControlRow;
 using amorine::ScreenMode;
 
 QWidget* Control(const TUtama& window, const char* name) {
@@ -33,8 +33,8 @@ QWidget* Control(const TUtama& window, const char* name) {
 // Whether exactly the home screen's controls and those of the screens `entered` are built.
 void ExpectBuilt(const TUtama& window, std::initializer_list<ScreenMode> entered) {
   QSet<QString> expected;
-  const auto expect = [&expected](std::span<const ControlSpec> rows) {
-    for (const ControlSpec& row : rows) expected.insert(QLatin1String(row.name));
+  const auto expect = [&expected](std::span<const ControlRow> rows) {
+    for (const ControlRow& row : rows) expected.insert(QLatin1String(row.name));
   };
   expect(amorine::LayoutTable());
   expect(amorine::WiseWords::Rows());
@@ -44,7 +44,7 @@ void ExpectBuilt(const TUtama& window, std::initializer_list<ScreenMode> entered
     expect(screen->rows());
     if (screen->inputs) expect(amorine::InputScreens::Rows());
   }
-  for (const ControlSpec* row : amorine::WholeLayout()) {
+  for (const ControlRow* row : amorine::WholeLayout()) {
     EXPECT_EQ(Control(window, row->name) != nullptr, expected.contains(QLatin1String(row->name)))
         << row->name;
   }

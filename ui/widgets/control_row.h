@@ -52,7 +52,7 @@ struct Box {
 // One control, as a row of a layout table. `ink` is the text or outline colour, `paper` the fill
 // colour; unset means inherited. `halo` rings a label's letters, for light text that must stand
 // out on the pink.
-struct ControlSpec {
+struct ControlRow {
   const char* name = nullptr;
   // The control's place in the creation order of its window, which is also the stacking order (a
   // later control paints over an earlier one) and, among the controls that take the focus, the tab
@@ -74,7 +74,7 @@ struct ControlSpec {
 };
 
 // Whether the control takes the keyboard focus, and so has a place in the tab order.
-constexpr bool TakesFocus(const ControlSpec& row) {
+constexpr bool TakesFocus(const ControlRow& row) {
   switch (row.kind) {
     case ControlKind::Edit:
     case ControlKind::DateShort:
