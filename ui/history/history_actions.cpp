@@ -3,29 +3,28 @@
 #include <QWidget>
 
 #include "ui/history/history_window.h"
-#include "ui/screens/match_indicator.h"
-#include "ui/screens/personality_analyzer.h"
+#include "ui/screens/screen_list.h"
 #include "ui/screens/window_services.h"
 
 namespace amorine {
 
 HistoryActions::HistoryActions(QWidget* window, HistoryStore& store, const WindowServices& services,
-                               MatchIndicator& match, PersonalityAnalyzer& personality)
+                               std::vector<ScreenPart*> screens)
     : QObject(window),
       window_(window),
       services_(services),
-      match_(match),
-      personality_(personality),
+      screens_(std::move(screens)),
       store_(store) {
   setObjectName(QStringLiteral("historyActions"));
 }
 
-void HistoryActions::RecordMatch(const MatchCard& card) {
-  store_.Record(static_cast<const MatchRun&>(card), QDateTime(card.date, card.time));
-}
-
-void HistoryActions::RecordReport(const ReportCopy& report) {
-  store_.Record(static_cast<const ReportRun&>(report), QDateTime(report.date, report.time));
+void HistoryActions::Record(const SharedResult& result) {
+  if (const auto* card = std::get_if<MatchCard>(&result)) {
+    store_.Record(static_cast<const MatchRun&>(*card), QDateTime(card->date, card->time));
+  }
+  if (const auto* report = std::get_if<ReportCopy>(&result)) {
+    store_.Record(static_cast<const ReportRun&>(*report), QDateTime(report->date, report->time));
+  }
 }
 
 void HistoryActions::Open() {
@@ -49,12 +48,13 @@ void HistoryActions::Open() {
 }
 
 void HistoryActions::Show(const HistoryEntry& entry) {
-  if (const MatchRun* match = entry.Match()) {
-    emit ScreenWanted(ScreenMode::Match);
-    match_.ShowRecorded(MatchCard{*match, entry.when.date(), entry.when.time()});
-  } else if (const ReportRun* report = entry.Report()) {
-    emit ScreenWanted(ScreenMode::Personality);
-    personality_.ShowRecorded(*report, entry.when);
+  const ScreenEntry* screen =
+      ScreenOfResult(entry.Match() != nullptr ? ResultKind::Match : ResultKind::Report);
+  if (screen == nullptr || !screen->recorded) return;
+  emit ScreenWanted(screen->mode);
+  // Only the screen of the entry's kind takes it.
+  for (ScreenPart* part : screens_) {
+    if (part->ShowEntry(entry)) return;
   }
 }
 

@@ -5,31 +5,31 @@
 
 #include <QObject>
 #include <functional>
+#include <vector>
 
 #include "core/history_file.h"
 #include "core/results.h"
 #include "ui/screens/screen_mode.h"
+#include "ui/screens/screen_part.h"
 
 class QWidget;
 
 namespace amorine {
 
 class HistoryWindow;
-class MatchIndicator;
-class PersonalityAnalyzer;
 struct WindowServices;
 
 class HistoryActions : public QObject {
   Q_OBJECT
 
  public:
-  // Keeps runs in `store`, which the window reads from disk after its first paint.
+  // Keeps runs in `store`, which the window reads from disk after its first paint. `screens` are
+  // those the list of screens says record their results, which take entries back.
   HistoryActions(QWidget* window, HistoryStore& store, const WindowServices& services,
-                 MatchIndicator& match, PersonalityAnalyzer& personality);
+                 std::vector<ScreenPart*> screens);
 
-  // Records a finished run; the window connects the screens' Finished here.
-  void RecordMatch(const MatchCard& card);
-  void RecordReport(const ReportCopy& report);
+  // Records a finished run; the window connects the recorded screens' Finished here.
+  void Record(const SharedResult& result);
 
   // Opens the Riwayat window over the main window, unless a run or a dialog holds it.
   void Open();
@@ -55,8 +55,7 @@ class HistoryActions : public QObject {
  private:
   QWidget* window_;
   const WindowServices& services_;
-  MatchIndicator& match_;
-  PersonalityAnalyzer& personality_;
+  std::vector<ScreenPart*> screens_;
   HistoryStore& store_;
 };
 

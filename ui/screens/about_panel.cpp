@@ -7,9 +7,11 @@
 
 namespace amorine {
 
-AboutPanel::AboutPanel(QWidget& window)
-    : ui_{AMORINE_BIND(window, TextLabel, lblKalandra), AMORINE_BIND(window, TextLabel, lblPellum),
-          AMORINE_BIND(window, TextPane, txtAbout)} {
+void AboutPanel::Build(InputScreens* /*inputs*/) {
+  const QWidget& window = window_;
+  ui_ = {AMORINE_BIND(window, TextLabel, lblKalandra), AMORINE_BIND(window, TextLabel, lblPellum),
+         AMORINE_BIND(window, TextPane, txtAbout)};
+  built_ = true;
   FillAboutTexts();
 }
 

@@ -5,10 +5,12 @@
 #include <QPoint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ui/widgets/control_spec.h"
 #include "ui/widgets/widgets.h"
 
 class DatePicker;
@@ -49,6 +51,9 @@ class FocusWatcher : public QObject {
 class InputScreens {
  public:
   InputScreens(QWidget& window, const WindowServices& services);
+
+  // The controls both input screens share, built with the first of them to be entered.
+  static std::span<const ControlSpec> Rows();
 
   // Adds what a click on "Clear All" does; each screen clears its own inputs, and only while it is
   // on display.

@@ -44,9 +44,9 @@ MatchIndicator::MatchIndicator(QWidget& window, const WindowServices& services)
   setObjectName(QStringLiteral("matchIndicator"));
 }
 
-void MatchIndicator::Build(InputScreens& inputs) {
+void MatchIndicator::Build(InputScreens* inputs) {
   const QWidget& window = window_;
-  inputs_ = &inputs;
+  inputs_ = inputs;
   ui_ = {
       AMORINE_BIND(window, QLineEdit, txtNama1a),
       AMORINE_BIND(window, QLineEdit, txtNama1b),
@@ -134,6 +134,11 @@ std::optional<MatchCard> MatchIndicator::Result() const {
   return result_;
 }
 
+SharedResult MatchIndicator::Shared() const {
+  if (const auto card = Result()) return *card;
+  return {};
+}
+
 bool MatchIndicator::InResultArea(const QWidget* widget) const {
   for (; widget != nullptr && widget != &window_; widget = widget->parentWidget()) {
     for (const QWidget* part : std::initializer_list<const QWidget*>{
@@ -211,6 +216,19 @@ void MatchIndicator::ShowRecorded(const MatchCard& card) {
   std::copy(card.aspects.begin(), card.aspects.end(), state_.AspectScores.begin());
   ShowMatchResult();
   result_ = card;
+}
+
+QMetaObject::Connection MatchIndicator::ConnectFinished(
+    QObject* context, std::function<void(const SharedResult& result)> listener) {
+  return connect(this, &MatchIndicator::Finished, context,
+                 [listener = std::move(listener)](const MatchCard& card) { listener(card); });
+}
+
+bool MatchIndicator::ShowEntry(const HistoryEntry& entry) {
+  const MatchRun* run = entry.Match();
+  if (run == nullptr) return false;
+  ShowRecorded(MatchCard{*run, entry.when.date(), entry.when.time()});
+  return true;
 }
 
 void MatchIndicator::imgHeartMouseDown(const MouseArgs&) {

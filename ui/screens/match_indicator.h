@@ -7,9 +7,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "core/results.h"
 #include "engine/match.h"
+#include "ui/screens/screen_part.h"
+#include "ui/widgets/control_spec.h"
 #include "ui/widgets/widgets.h"
 
 class DatePicker;
@@ -24,40 +27,50 @@ struct WindowServices;
 
 // The Match Indicator screen: two people's names and birth dates, the run of the heart button, its
 // count-up and the result display.
-class MatchIndicator : public QObject {
+class MatchIndicator : public QObject, public ScreenPart {
   Q_OBJECT
 
  public:
   // The screen's part, made with the window; its controls come when the screen is first entered.
   MatchIndicator(QWidget& window, const WindowServices& services);
-  ~MatchIndicator();
+  ~MatchIndicator() override;
 
-  // Binds the screen's controls, made from the layout table, and wires their handlers; once.
-  void Build(InputScreens& inputs);
-  bool Built() const { return inputs_ != nullptr; }
+  // The screen's controls, with its run's display.
+  static std::span<const ControlSpec> Rows();
+
+  // Binds the screen's controls, made from its rows, and wires their handlers; once.
+  void Build(InputScreens* inputs) override;
+  bool Built() const override { return inputs_ != nullptr; }
 
   // The screen's share of a timer tick: the next count-up value, or the result once it is reached.
-  void Tick();
+  void Tick() override;
   // Whether the count-up runs; the window takes no input meanwhile.
-  bool Running() const { return state_.MatchAnimating; }
+  bool Running() const override { return state_.MatchAnimating; }
 
   // Presses the heart as a left click does, for its key; false unless the screen is on display.
-  bool PressHeart();
+  bool PressHeart() override;
 
   void ClearMatchInputs();
   // Both birth dates show `date`, which counts as no input change.
   void ShowBirthdays(const QDate& date);
   bool OnDisplay() const;
+  void Entered() override { ClearMatchInputs(); }
+  void ShowToday(const QDate& today) override { ShowBirthdays(today); }
 
   // The finished result on display, as recorded when the count-up reached it; none while a run
   // animates, after any change of input, or while another screen is shown.
   std::optional<MatchCard> Result() const;
   // Whether `widget` belongs to the result display, where a right click is one on the result.
-  bool InResultArea(const QWidget* widget) const;
+  bool InResultArea(const QWidget* widget) const override;
+  SharedResult Shared() const override;
 
   // Puts a result recorded earlier back on the screen, at once and without a count-up: its names
   // and dates in their boxes, its figures, and its day as the day of the run.
   void ShowRecorded(const MatchCard& card);
+
+  QMetaObject::Connection ConnectFinished(
+      QObject* context, std::function<void(const SharedResult& result)> listener) override;
+  bool ShowEntry(const HistoryEntry& entry) override;
 
  signals:
   // A run counted up to its result, which is now on display.

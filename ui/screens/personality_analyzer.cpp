@@ -60,9 +60,9 @@ PersonalityAnalyzer::PersonalityAnalyzer(QWidget& window, const WindowServices& 
   setObjectName(QStringLiteral("personalityAnalyzer"));
 }
 
-void PersonalityAnalyzer::Build(InputScreens& inputs) {
+void PersonalityAnalyzer::Build(InputScreens* inputs) {
   const QWidget& window = window_;
-  inputs_ = &inputs;
+  inputs_ = inputs;
   ui_ = {AMORINE_BIND(window, QLineEdit, txtFullName),
          AMORINE_BIND(window, QLineEdit, txtNickName),
          AMORINE_BIND(window, DatePicker, dtpBirthday),
@@ -106,6 +106,11 @@ void PersonalityAnalyzer::Build(InputScreens& inputs) {
 
 bool PersonalityAnalyzer::OnDisplay() const {
   return Built() && ui_.txtFullName->isVisibleTo(&window_);
+}
+
+SharedResult PersonalityAnalyzer::Shared() const {
+  if (const auto report = Report()) return *report;
+  return {};
 }
 
 std::optional<ReportCopy> PersonalityAnalyzer::Report() const {
@@ -248,6 +253,19 @@ void PersonalityAnalyzer::ShowRecorded(const ReportRun& run, const QDateTime& wh
                          EngineDate(runDay_));
   ShowReport(false);
   RecordReport(when.time());
+}
+
+QMetaObject::Connection PersonalityAnalyzer::ConnectFinished(
+    QObject* context, std::function<void(const SharedResult& result)> listener) {
+  return connect(this, &PersonalityAnalyzer::Finished, context,
+                 [listener = std::move(listener)](const ReportCopy& report) { listener(report); });
+}
+
+bool PersonalityAnalyzer::ShowEntry(const HistoryEntry& entry) {
+  const ReportRun* run = entry.Report();
+  if (run == nullptr) return false;
+  ShowRecorded(*run, entry.when);
+  return true;
 }
 
 ReportRun PersonalityAnalyzer::RunOfInputs() const {

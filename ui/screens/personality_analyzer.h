@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "core/results.h"
 #include "report/report.h"
+#include "ui/screens/screen_part.h"
+#include "ui/widgets/control_spec.h"
 #include "ui/widgets/widgets.h"
 
 class DatePicker;
@@ -21,25 +24,28 @@ struct WindowServices;
 
 // The Personality Analyzer screen: one person's names, birth date and the boy/girl selector, the
 // run of its heart button, its progress bar and the report display.
-class PersonalityAnalyzer : public QObject {
+class PersonalityAnalyzer : public QObject, public ScreenPart {
   Q_OBJECT
 
  public:
   // The screen's part, made with the window; its controls come when the screen is first entered.
   PersonalityAnalyzer(QWidget& window, const WindowServices& services);
 
-  // Binds the screen's controls, made from the layout table, and wires their handlers; once.
-  void Build(InputScreens& inputs);
-  bool Built() const { return inputs_ != nullptr; }
+  // The screen's controls, with its run's display.
+  static std::span<const ControlSpec> Rows();
+
+  // Binds the screen's controls, made from its rows, and wires their handlers; once.
+  void Build(InputScreens* inputs) override;
+  bool Built() const override { return inputs_ != nullptr; }
 
   // The screen's share of a timer tick: the next progress value, or the report once it is full.
-  void Tick();
+  void Tick() override;
   // Whether the report's progress runs; the window takes no input meanwhile.
-  bool Running() const { return state_.ReportAnimating; }
+  bool Running() const override { return state_.ReportAnimating; }
 
   // Press the heart, or the boy's or the girl's picture, as a left click does, for their keys;
   // false unless the screen is on display.
-  bool PressHeart();
+  bool PressHeart() override;
   bool ChooseBoy();
   bool ChooseGirl();
 
@@ -47,16 +53,24 @@ class PersonalityAnalyzer : public QObject {
   // The birth date shows `date`, which counts as no input change.
   void ShowBirthday(const QDate& date);
   bool OnDisplay() const;
+  void Entered() override { ClearPersonalityInputs(); }
+  void ShowToday(const QDate& today) override { ShowBirthday(today); }
 
   // The finished report on display, as recorded when its progress was full; none while a run
   // animates, after any change of input, or while another screen is shown.
   std::optional<ReportCopy> Report() const;
   // Whether `widget` belongs to the report display, where a right click is one on the report.
   bool InReportArea(const QWidget* widget) const;
+  bool InResultArea(const QWidget* widget) const override { return InReportArea(widget); }
+  SharedResult Shared() const override;
 
   // Puts a report made earlier back on the screen, at once and without the progress: its names,
   // date and boy or girl in their boxes, and the report as it read on the day it was made.
   void ShowRecorded(const ReportRun& run, const QDateTime& when);
+
+  QMetaObject::Connection ConnectFinished(
+      QObject* context, std::function<void(const SharedResult& result)> listener) override;
+  bool ShowEntry(const HistoryEntry& entry) override;
 
  signals:
   // A run's progress reached its report, which is now on display.

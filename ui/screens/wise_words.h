@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <random>
+#include <span>
+
+#include "ui/widgets/control_spec.h"
 
 class QWidget;
 
@@ -13,6 +16,9 @@ class TextLabel;
 class WiseWords {
  public:
   explicit WiseWords(const QWidget& window);
+
+  // The saying's label, built with the home screen.
+  static std::span<const ControlSpec> Rows();
 
   // Seeds the random generator from the clock and shows a saying picked at random.
   void ShowFirstSaying();

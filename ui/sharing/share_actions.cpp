@@ -22,8 +22,7 @@
 #include <vector>
 
 #include "core/texts.h"
-#include "ui/screens/match_indicator.h"
-#include "ui/screens/personality_analyzer.h"
+#include "ui/screens/screen_part.h"
 #include "ui/screens/window_services.h"
 #include "ui/sharing/save_dialog.h"
 #include "ui/sharing/save_file.h"
@@ -67,12 +66,8 @@ QString FileNameOf(const SaveQuestion& question) {
 }  // namespace
 
 ShareActions::ShareActions(QWidget* window, const WindowServices& services,
-                           const MatchIndicator& match, const PersonalityAnalyzer& personality)
-    : QObject(window),
-      window_(window),
-      services_(services),
-      match_(match),
-      personality_(personality) {
+                           std::vector<const ScreenPart*> screens)
+    : QObject(window), window_(window), services_(services), screens_(std::move(screens)) {
   setObjectName(QStringLiteral("shareActions"));
   AskFileName = [this](const SaveQuestion& question) {
     return AskWithFileDialog(window_, question);
@@ -88,11 +83,15 @@ ShareActions::ShareActions(QWidget* window, const WindowServices& services,
 // A result is shared only while the window is not busy: not while a run holds it, nor behind
 // the credits dialog.
 bool ShareActions::MatchShown() const {
-  return !services_.busy() && match_.Result().has_value();
+  return !services_.busy() && std::any_of(screens_.cbegin(), screens_.cend(), [](auto* screen) {
+    return std::holds_alternative<MatchCard>(screen->Shared());
+  });
 }
 
 bool ShareActions::ReportShown() const {
-  return !services_.busy() && personality_.Report().has_value();
+  return !services_.busy() && std::any_of(screens_.cbegin(), screens_.cend(), [](auto* screen) {
+    return std::holds_alternative<ReportCopy>(screen->Shared());
+  });
 }
 
 qreal ShareActions::CardScale() const {
@@ -101,14 +100,20 @@ qreal ShareActions::CardScale() const {
 
 void ShareActions::Copy() {
   if (services_.busy()) return;
-  if (const auto card = match_.Result()) CopyMatchCard(*card);
-  if (const auto report = personality_.Report()) CopyReport(*report);
+  for (const ScreenPart* screen : screens_) {
+    const SharedResult shared = screen->Shared();
+    if (const auto* card = std::get_if<MatchCard>(&shared)) CopyMatchCard(*card);
+    if (const auto* report = std::get_if<ReportCopy>(&shared)) CopyReport(*report);
+  }
 }
 
 void ShareActions::Save() {
   if (services_.busy()) return;
-  if (const auto card = match_.Result()) SaveMatchCard(*card);
-  if (const auto report = personality_.Report()) SaveReport(*report);
+  for (const ScreenPart* screen : screens_) {
+    const SharedResult shared = screen->Shared();
+    if (const auto* card = std::get_if<MatchCard>(&shared)) SaveMatchCard(*card);
+    if (const auto* report = std::get_if<ReportCopy>(&shared)) SaveReport(*report);
+  }
 }
 
 void ShareActions::CopyMatchCard(const MatchCard& card) {
@@ -172,17 +177,20 @@ void ShareActions::SaveTo(const SaveQuestion& question, const QString& mimeType,
                                            QStringLiteral("\r\n") + reason);
 }
 
-ShareActions::Area ShareActions::AreaOf(const QWidget* widget) const {
-  if (match_.InResultArea(widget)) return Area::Match;
-  if (personality_.InReportArea(widget)) return Area::Report;
-  return Area::None;
+const ScreenPart* ShareActions::AreaOf(const QWidget* widget) const {
+  for (const ScreenPart* screen : screens_) {
+    if (screen->InResultArea(widget)) return screen;
+  }
+  return nullptr;
 }
 
-bool ShareActions::ShowAreaMenu(Area area, const QPoint& globalPos) {
+bool ShareActions::ShowAreaMenu(const ScreenPart& area, const QPoint& globalPos) {
   if (services_.busy()) return false;
-  const std::optional<MatchCard> card = area == Area::Match ? match_.Result() : std::nullopt;
-  const std::optional<ReportCopy> report =
-      area == Area::Report ? personality_.Report() : std::nullopt;
+  const SharedResult shared = area.Shared();
+  std::optional<MatchCard> card;
+  std::optional<ReportCopy> report;
+  if (const auto* shown = std::get_if<MatchCard>(&shared)) card = *shown;
+  if (const auto* shown = std::get_if<ReportCopy>(&shared)) report = *shown;
   if (!card && !report) return false;
   // What was on display when the menu opened is what the user chose to share: each item acts on
   // that copy.
@@ -244,9 +252,9 @@ bool ShareActions::eventFilter(QObject* watched, QEvent* event) {
     key->ignore();
     return true;
   }
-  const Area area = AreaOf(widget);
-  if (area == Area::None) return false;
-  return ShowAreaMenu(area, static_cast<QContextMenuEvent*>(event)->globalPos());
+  const ScreenPart* area = AreaOf(widget);
+  if (area == nullptr) return false;
+  return ShowAreaMenu(*area, static_cast<QContextMenuEvent*>(event)->globalPos());
 }
 
 }  // namespace amorine

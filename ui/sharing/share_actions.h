@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/results.h"
 #include "ui/sharing/result_card.h"
@@ -21,8 +22,7 @@ class QWidget;
 
 namespace amorine {
 
-class MatchIndicator;
-class PersonalityAnalyzer;
+class ScreenPart;
 struct WindowServices;
 
 class ShareActions : public QObject {
@@ -30,8 +30,9 @@ class ShareActions : public QObject {
 
  public:
   // Adds the menus to the window; the window owns the result and gives Copy and Save their keys.
-  ShareActions(QWidget* window, const WindowServices& services, const MatchIndicator& match,
-               const PersonalityAnalyzer& personality);
+  // `screens` are those the list of screens says share their results.
+  ShareActions(QWidget* window, const WindowServices& services,
+               std::vector<const ScreenPart*> screens);
 
   // Asks where to save; an empty answer means the user cancelled. By default the platform's
   // file dialog. Tests answer it instead.
@@ -60,10 +61,9 @@ class ShareActions : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class Area { None, Match, Report };
-
-  Area AreaOf(const QWidget* widget) const;
-  bool ShowAreaMenu(Area area, const QPoint& globalPos);
+  // The screen whose result's display holds `widget`, if any.
+  const ScreenPart* AreaOf(const QWidget* widget) const;
+  bool ShowAreaMenu(const ScreenPart& area, const QPoint& globalPos);
   void CopyMatchCard(const MatchCard& card);
   void SaveMatchCard(const MatchCard& card);
   void CopyReport(const ReportCopy& report);
@@ -75,8 +75,7 @@ class ShareActions : public QObject {
 
   QWidget* window_;
   const WindowServices& services_;
-  const MatchIndicator& match_;
-  const PersonalityAnalyzer& personality_;
+  std::vector<const ScreenPart*> screens_;
 };
 
 }  // namespace amorine

@@ -11,14 +11,15 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "core/history_file.h"
 #include "core/texts.h"
 #include "ui/history/history_actions.h"
-#include "ui/screens/about_panel.h"
 #include "ui/screens/input_screens.h"
-#include "ui/screens/match_indicator.h"
 #include "ui/screens/personality_analyzer.h"
+#include "ui/screens/screen_list.h"
+#include "ui/screens/screen_part.h"
 #include "ui/screens/wise_words.h"
 #include "ui/sharing/share_actions.h"
 #include "ui/widgets/date_picker.h"
@@ -55,8 +56,7 @@ TUtama::TUtama(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       paintsOwnShape_(PaintsOwnShape()),
       paintsBackdrop_(PaintsBackdrop()),
-      pictures_(*this, paintsOwnShape_),
-      controls_(LayoutTable().size(), nullptr) {
+      pictures_(*this, paintsOwnShape_) {
   setObjectName(QStringLiteral("Utama"));
   SetUpLook();
   WireServices();
@@ -114,15 +114,17 @@ void TUtama::WireServices() {
 // The frame, the toolbar and the saying: all that is painted before the first paint. The input
 // screens' parts are made without their controls, which come when the screen is first entered.
 void TUtama::CreateHomeScreen() {
-  const std::vector<std::size_t> home =
-      CreateControls([](Screen screen) { return screen == Screen::Home; });
-  if (paintsOwnShape_) HideOutsideHeart(home);
+  const ControlTable home[] = {{LayoutTable()}, {WiseWords::Rows()}};
+  const std::vector<QWidget*> made = CreateControls(home);
+  if (paintsOwnShape_) HideOutsideHeart(made);
   parts_.frame = std::make_unique<WindowFrame>(*this, services_);
   parts_.wiseWords = std::make_unique<WiseWords>(*this);
-  parts_.personality = std::make_unique<PersonalityAnalyzer>(*this, services_);
-  parts_.match = std::make_unique<MatchIndicator>(*this, services_);
-  parts_.screenSwitch = std::make_unique<ScreenSwitch>(controls_, *parts_.wiseWords, *parts_.match,
-                                                       *parts_.personality, *this, services_);
+  for (const ScreenEntry& screen : ScreenList()) {
+    parts_.screens.push_back(screen.make(*this, services_));
+  }
+  parts_.personality = dynamic_cast<PersonalityAnalyzer*>(PartOf(ScreenMode::Personality));
+  parts_.screenSwitch = std::make_unique<ScreenSwitch>(controls_, *parts_.wiseWords, parts_.screens,
+                                                       *this, services_);
   KeepLooksWhileDisabled();
   // The keys, the menus and the history are made by the first input, before it is handled: a
   // window left alone never pays for them.
@@ -157,34 +159,43 @@ void TUtama::FormCreate() {
 }
 
 void TUtama::BuildScreen(ScreenMode mode) {
-  const bool built = mode == ScreenMode::Home ||
-                     (mode == ScreenMode::Match && parts_.match->Built()) ||
-                     (mode == ScreenMode::Personality && parts_.personality->Built()) ||
-                     (mode == ScreenMode::About && parts_.about);
-  if (built) return;
-  const std::vector<std::size_t> made =
-      CreateControls([mode](Screen screen) { return BuiltWith(screen, mode); });
+  const ScreenEntry* screen = FindScreen(mode);
+  if (screen == nullptr) return;  // the home screen is built with the window
+  ScreenPart& part = *PartOf(mode);
+  if (part.Built()) return;
+  // A screen's own rows, and those both input screens share with the first of them.
+  std::vector<ControlTable> tables{{screen->rows(), ControlTable::Owner::Screen, mode}};
+  const bool makesInputs = screen->inputs && !parts_.inputs;
+  if (makesInputs) tables.push_back({InputScreens::Rows(), ControlTable::Owner::Inputs});
+  const std::vector<QWidget*> made = CreateControls(tables);
   PlaceScreenControls(made);
-  const bool inputScreen = mode == ScreenMode::Match || mode == ScreenMode::Personality;
-  if (inputScreen && !parts_.inputs)
-    parts_.inputs = std::make_unique<InputScreens>(*this, services_);
-  if (mode == ScreenMode::Match) parts_.match->Build(*parts_.inputs);
-  if (mode == ScreenMode::Personality) parts_.personality->Build(*parts_.inputs);
-  if (mode == ScreenMode::About) parts_.about = std::make_unique<AboutPanel>(*this);
+  if (makesInputs) parts_.inputs = std::make_unique<InputScreens>(*this, services_);
+  part.Build(parts_.inputs.get());
 }
 
-void TUtama::PlaceScreenControls(std::span<const std::size_t> made) {
-  // The table's order decides the stacking, whichever screen was built first. A control made
-  // after the window was shown stays hidden until it is shown itself; the screen switch shows and
-  // hides the others.
-  const std::span<const ControlSpec> table = LayoutTable();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    if (controls_[i] != nullptr && table[i].parent == nullptr) controls_[i]->raise();
+ScreenPart* TUtama::PartOf(ScreenMode mode) const {
+  const std::span<const ScreenEntry> list = ScreenList();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].mode == mode) return parts_.screens[i].get();
   }
-  for (const std::size_t i : made) {
-    if (!SwitchedByScreen(table[i])) controls_[i]->show();
+  return nullptr;
+}
+
+void TUtama::PlaceScreenControls(std::span<QWidget* const> made) {
+  // The rows' stacking order decides, whichever screen was built first. A control made after the
+  // window was shown stays hidden until it is shown itself; the screen switch shows and hides the
+  // others.
+  for (const WindowControl& control : controls_) {
+    if (control.row->parent == nullptr) control.widget->raise();
+  }
+  for (QWidget* widget : made) {
+    const WindowControl& control =
+        *std::find_if(controls_.cbegin(), controls_.cend(),
+                      [widget](const WindowControl& built) { return built.widget == widget; });
+    const bool switched = control.row->parent == nullptr && !(control.row->flags & kOutsideHeart);
+    if (!switched) widget->show();
     // A two-digit year typed into a date box counts back from the window's today.
-    if (auto* picker = qobject_cast<DatePicker*>(controls_[i])) picker->Today = services_.today;
+    if (auto* picker = qobject_cast<DatePicker*>(widget)) picker->Today = services_.today;
   }
   if (paintsOwnShape_) HideOutsideHeart(made);
   ApplyTabOrder();
@@ -196,13 +207,19 @@ void TUtama::CreateActions() {
   QCoreApplication::instance()->removeEventFilter(this);
   CreateKeyboardActions();
   // Keeping a result as a picture or a report as text, and the history of results.
-  share_ = new ShareActions(this, services_, *parts_.match, *parts_.personality);
-  history_ =
-      new HistoryActions(this, HistoryStoreMade(), services_, *parts_.match, *parts_.personality);
+  std::vector<const ScreenPart*> shared;
+  std::vector<ScreenPart*> recorded;
+  for (const ScreenEntry& screen : ScreenList()) {
+    if (screen.shared) shared.push_back(PartOf(screen.mode));
+    if (screen.recorded) recorded.push_back(PartOf(screen.mode));
+  }
+  share_ = new ShareActions(this, services_, std::move(shared));
+  history_ = new HistoryActions(this, HistoryStoreMade(), services_, recorded);
   // The parts say what happened; the window connects them here and nowhere else.
-  connect(parts_.match.get(), &MatchIndicator::Finished, history_, &HistoryActions::RecordMatch);
-  connect(parts_.personality.get(), &PersonalityAnalyzer::Finished, history_,
-          &HistoryActions::RecordReport);
+  for (ScreenPart* screen : recorded) {
+    screen->ConnectFinished(
+        history_, [history = history_](const SharedResult& result) { history->Record(result); });
+  }
   connect(share_, &ShareActions::HistoryAsked, history_, &HistoryActions::Open);
   connect(history_, &HistoryActions::ScreenWanted, this,
           [this](ScreenMode mode) { parts_.screenSwitch->Enter(mode); });
@@ -236,7 +253,9 @@ void TUtama::Act(KeyDuty duty) {
       break;
     case KeyDuty::Heart:
       // Only the heart of the screen on display is shown, so at most one of them is pressed.
-      if (!parts_.match->PressHeart()) parts_.personality->PressHeart();
+      for (const std::unique_ptr<ScreenPart>& screen : parts_.screens) {
+        if (screen->PressHeart()) break;
+      }
       break;
     case KeyDuty::ChooseBoy:
       parts_.personality->ChooseBoy();
@@ -325,36 +344,41 @@ bool TUtama::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// The rows of the screens `wanted` names that are not built yet; returns their places in the table.
-std::vector<std::size_t> TUtama::CreateControls(const std::function<bool(Screen)>& wanted) {
-  const std::span<const ControlSpec> table = LayoutTable();
+std::vector<QWidget*> TUtama::CreateControls(std::span<const ControlTable> tables) {
+  std::vector<WindowControl> wanted;
+  for (const ControlTable& table : tables) {
+    for (const ControlSpec& row : table.rows) {
+      wanted.push_back({&row, nullptr, table.owner, table.mode});
+    }
+  }
+  const auto byStack = [](const WindowControl& a, const WindowControl& b) {
+    return a.row->stack < b.row->stack;
+  };
+  // Created in the order they stack, as if every screen's rows were one table.
+  std::stable_sort(wanted.begin(), wanted.end(), byStack);
   QHash<QString, QWidget*> created;
-  std::vector<std::size_t> made;
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const ControlSpec& row = table[i];
-    if (controls_[i] != nullptr || !wanted(row.screen)) continue;
+  std::vector<QWidget*> made;
+  for (WindowControl& control : wanted) {
+    const ControlSpec& row = *control.row;
     QWidget* parent = row.parent ? created.value(QLatin1String(row.parent)) : this;
     Q_ASSERT(parent);
-    controls_[i] = CreateControl(row, parent, pictures_);
-    created.insert(QLatin1String(row.name), controls_[i]);
-    made.push_back(i);
+    control.widget = CreateControl(row, parent, pictures_);
+    created.insert(QLatin1String(row.name), control.widget);
+    made.push_back(control.widget);
   }
+  controls_.insert(controls_.end(), wanted.cbegin(), wanted.cend());
+  std::stable_sort(controls_.begin(), controls_.end(), byStack);
   return made;
 }
 
-// The tab order of the controls built so far; applied again as each screen is built, it ends as
-// the whole order.
+// The tab order of the controls built so far, those that take the focus in their stacking order;
+// applied again as each screen is built, it ends as the whole order.
 void TUtama::ApplyTabOrder() {
-  const std::span<const ControlSpec> table = LayoutTable();
   QWidget* previous = nullptr;
-  for (const char* name : TabOrder()) {
-    QWidget* widget = nullptr;
-    for (std::size_t i = 0; i < table.size() && widget == nullptr; ++i) {
-      if (qstrcmp(table[i].name, name) == 0) widget = controls_[i];
-    }
-    if (widget == nullptr) continue;
-    if (previous) setTabOrder(previous, widget);
-    previous = widget;
+  for (const WindowControl& control : controls_) {
+    if (!TakesFocus(*control.row)) continue;
+    if (previous) setTabOrder(previous, control.widget);
+    previous = control.widget;
   }
 }
 
@@ -370,17 +394,17 @@ void TUtama::KeepLooksWhileDisabled() {
   setPalette(pal);
 }
 
-void TUtama::HideOutsideHeart(std::span<const std::size_t> made) {
-  const std::span<const ControlSpec> table = LayoutTable();
-  for (const std::size_t i : made) {
-    if (!(table[i].flags & kOutsideHeart)) continue;
-    if (table[i].kind == ControlKind::PushButton) {
+void TUtama::HideOutsideHeart(std::span<QWidget* const> made) {
+  for (const WindowControl& control : controls_) {
+    if (!(control.row->flags & kOutsideHeart)) continue;
+    if (std::find(made.begin(), made.end(), control.widget) == made.end()) continue;
+    if (control.row->kind == ControlKind::PushButton) {
       // The focus target must stay able to take the focus, so it paints nothing instead.
-      controls_[i]->setStyleSheet(
+      control.widget->setStyleSheet(
           QStringLiteral("QPushButton { background: transparent; border: none; outline: none; }"));
     } else {
       // The picture stores only hold pictures; hidden they still do.
-      controls_[i]->hide();
+      control.widget->hide();
     }
   }
 }
@@ -390,12 +414,16 @@ void TUtama::Timer1Timer() {
   // animates.
   parts_.frame->HoverTimeOuts();
   parts_.frame->ScrollTitle();
-  if (parts_.match->Running()) parts_.match->Tick();
-  if (parts_.personality->Running()) parts_.personality->Tick();
+  for (const ScreenEntry& screen : ScreenList()) {
+    if (screen.runs && PartOf(screen.mode)->Running()) PartOf(screen.mode)->Tick();
+  }
 }
 
 bool TUtama::RunActive() const {
-  return parts_.match->Running() || parts_.personality->Running();
+  const std::span<const ScreenEntry> list = ScreenList();
+  return std::any_of(list.begin(), list.end(), [this](const ScreenEntry& screen) {
+    return screen.runs && PartOf(screen.mode)->Running();
+  });
 }
 
 bool TUtama::Busy() const {

@@ -10,19 +10,19 @@
 
 #include "ui/screens/screen_mode.h"
 #include "ui/screens/window_services.h"
-#include "ui/window/control_factory.h"
+#include "ui/widgets/control_factory.h"
+#include "ui/window/screen_switch.h"
 
 class QDialog;
 class QTimer;
 
 namespace amorine {
-class AboutPanel;
 class InputScreens;
 class KeyboardActions;
 class ShareActions;
 enum class KeyDuty;
-class MatchIndicator;
 class PersonalityAnalyzer;
+class ScreenPart;
 class ScreenSwitch;
 class WindowFrame;
 class WiseWords;
@@ -92,11 +92,15 @@ class TUtama : public QWidget {
   void CreateActions();
   void CreateKeyboardActions();
   void BuildScreen(amorine::ScreenMode mode);
-  void PlaceScreenControls(std::span<const std::size_t> made);
+  // The part of a screen of the list; none for the home screen.
+  amorine::ScreenPart* PartOf(amorine::ScreenMode mode) const;
+  void PlaceScreenControls(std::span<QWidget* const> made);
 
-  std::vector<std::size_t> CreateControls(const std::function<bool(amorine::Screen)>& wanted);
+  // Makes the controls of `tables`, each table with the screen it belongs to, in their stacking
+  // order; returns them in that order.
+  std::vector<QWidget*> CreateControls(std::span<const amorine::ControlTable> tables);
   void ApplyTabOrder();
-  void HideOutsideHeart(std::span<const std::size_t> made);
+  void HideOutsideHeart(std::span<QWidget* const> made);
   void KeepLooksWhileDisabled();
   void RenderPictures();
   void FormCreate();
@@ -115,21 +119,22 @@ class TUtama : public QWidget {
   // A web page's yes-or-no question, for Riwayat's; empty on the desktop.
   std::function<bool(const QString&, const QString&)> confirm_;
   amorine::PictureCache pictures_;
-  std::vector<QWidget*> controls_;
+  // The controls built so far, in stacking order.
+  std::vector<amorine::WindowControl> controls_;
 
   // The parts go before the controls when the window is destroyed: the focus changes that the
   // destruction causes must not reach their handlers.
-  // The home screen's parts exist from the start, and so do the input screens' parts, without
-  // their controls; the parts that share the input screens' controls and the About panel come
-  // with the first screen that needs them.
+  // The home screen's parts exist from the start, and so does each screen's part, one for each row
+  // of the list of screens, without its controls; the part that shares the input screens'
+  // controls comes with the first screen that needs it.
   struct Parts {
     std::unique_ptr<amorine::WindowFrame> frame;
     std::unique_ptr<amorine::WiseWords> wiseWords;
     std::unique_ptr<amorine::ScreenSwitch> screenSwitch;
     std::unique_ptr<amorine::InputScreens> inputs;
-    std::unique_ptr<amorine::AboutPanel> about;
-    std::unique_ptr<amorine::PersonalityAnalyzer> personality;
-    std::unique_ptr<amorine::MatchIndicator> match;
+    std::vector<std::unique_ptr<amorine::ScreenPart>> screens;  // as ScreenList() lists them
+    // The one screen whose own keys (Ctrl+B and Ctrl+G) the window routes.
+    amorine::PersonalityAnalyzer* personality = nullptr;
   } parts_;
   amorine::HistoryActions* history_ = nullptr;
   amorine::KeyboardActions* keys_ = nullptr;

@@ -2,33 +2,58 @@
 // pressed looks.
 #include "ui/window/screen_switch.h"
 
-#include <span>
+#include <functional>
 
-#include "ui/screens/match_indicator.h"
-#include "ui/screens/personality_analyzer.h"
+#include "ui/screens/screen_list.h"
+#include "ui/screens/screen_part.h"
 #include "ui/screens/window_services.h"
 #include "ui/screens/wise_words.h"
 #include "ui/widgets/control_binding.h"
-#include "ui/window/layout_table.h"
 
 namespace amorine {
+namespace {
 
-ScreenSwitch::ScreenSwitch(std::span<QWidget* const> controls, WiseWords& wiseWords,
-                           MatchIndicator& match, PersonalityAnalyzer& personality, QWidget& window,
+// Whether ShowScreen shows and hides this control: a screen's own, other than those outside the
+// heart.
+bool SwitchedByScreen(const WindowControl& control) {
+  return control.owner != ControlTable::Owner::Window && control.row->parent == nullptr &&
+         !(control.row->flags & kOutsideHeart);
+}
+
+// Whether the control is on display while `mode` is. A run's display is hidden by every change of
+// screen; only a run shows it.
+bool ShownOn(const WindowControl& control, ScreenMode mode) {
+  if (control.row->flags & kRunDisplay) return false;
+  switch (control.owner) {
+    case ControlTable::Owner::Window:
+      return true;
+    case ControlTable::Owner::Inputs: {
+      const ScreenEntry* screen = FindScreen(mode);
+      return screen != nullptr && screen->inputs;
+    }
+    case ControlTable::Owner::Screen:
+      return control.mode == mode;
+  }
+  return false;
+}
+
+}  // namespace
+
+ScreenSwitch::ScreenSwitch(const std::vector<WindowControl>& controls, WiseWords& wiseWords,
+                           const std::vector<std::unique_ptr<ScreenPart>>& screens, QWidget& window,
                            const WindowServices& services)
     : controls_(controls),
       window_(window),
       wiseWords_(wiseWords),
       services_(services),
-      match_(match),
-      personality_(personality) {
+      screens_(screens) {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const QByteArray name = "imgTombol" + QByteArray::number(static_cast<int>(i + 1));
     buttons_[i] = Bind<PictureBox>(window, name.constData());
     released_[i] = Bind<PictureBox>(window, (name + 'a').constData());
     pressed_[i] = Bind<PictureBox>(window, (name + 'b').constData());
   }
-  const std::array<std::function<void()>, 5> clicks{
+  const std::array<std::function<void()>, kToolbarButtons> clicks{
       [this] { imgTombol1Click(); }, [this] { imgTombol2Click(); }, [this] { imgTombol3Click(); },
       [this] { imgTombol4Click(); }, [this] { imgTombol5Click(); },
   };
@@ -50,10 +75,10 @@ bool ScreenSwitch::Press(ToolbarButton button) {
 }
 
 void ScreenSwitch::imgTombol1Click() {
-  ToggleScreen(ScreenMode::Personality);
+  ToggleScreenOf(ToolbarButton::PersonalityAnalyzer);
 }
 void ScreenSwitch::imgTombol2Click() {
-  ToggleScreen(ScreenMode::Match);
+  ToggleScreenOf(ToolbarButton::MatchIndicator);
 }
 void ScreenSwitch::imgTombol3Click() {
   // The caption is the title of this moment, wherever the marquee has scrolled it.
@@ -65,7 +90,13 @@ void ScreenSwitch::imgTombol4Click() {
   wiseWords_.ShowAnotherSaying();
 }
 void ScreenSwitch::imgTombol5Click() {
-  ToggleScreen(ScreenMode::About);
+  ToggleScreenOf(ToolbarButton::About);
+}
+
+void ScreenSwitch::ToggleScreenOf(ToolbarButton button) {
+  for (const ScreenEntry& screen : ScreenList()) {
+    if (screen.toolbarButton == static_cast<int>(button)) ToggleScreen(screen.mode);
+  }
 }
 
 void ScreenSwitch::Enter(ScreenMode mode) {
@@ -84,25 +115,24 @@ void ScreenSwitch::ToggleScreen(ScreenMode mode) {
 void ScreenSwitch::ShowScreen(ScreenMode mode) {
   // Hides first, then shows, so that a control hidden with the focus hands it on to one that stays
   // rather than to one just shown. A result on display never survives a change of screen; only a
-  // run shows it again. Rows not built yet have nothing to switch.
-  const std::span<const ControlSpec> table = LayoutTable();
+  // run shows it again. Controls not built yet have nothing to switch.
   for (const bool show : {false, true}) {
-    for (std::size_t i = 0; i < table.size(); ++i) {
-      if (controls_[i] != nullptr && SwitchedByScreen(table[i]) &&
-          ShownOn(table[i].screen, mode) == show) {
-        controls_[i]->setVisible(show);
+    for (const WindowControl& control : controls_) {
+      if (SwitchedByScreen(control) && ShownOn(control, mode) == show) {
+        control.widget->setVisible(show);
       }
     }
   }
-  if (mode == ScreenMode::Personality) personality_.ClearPersonalityInputs();
-  if (mode == ScreenMode::Match) match_.ClearMatchInputs();
+  const std::span<const ScreenEntry> list = ScreenList();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].mode == mode) screens_[i]->Entered();
+  }
 
   // After the resets, so that an input screen is entered with today's date, not the reset date.
   // A screen not built yet has no dates.
   const QDate today = services_.today();
-  personality_.ShowBirthday(today);
-  match_.ShowBirthdays(today);
-  if (mode == ScreenMode::Home || mode == ScreenMode::About) FocusWindow();
+  for (const std::unique_ptr<ScreenPart>& screen : screens_) screen->ShowToday(today);
+  if (!FindScreen(mode) || !FindScreen(mode)->inputs) FocusWindow();
 }
 
 void ScreenSwitch::FocusWindow() {

@@ -30,8 +30,9 @@
 
 #include "core/history_file.h"
 #include "tests/core/history_test_runs.h"
+#include "ui/screens/match_indicator.h"
+#include "ui/screens/personality_analyzer.h"
 #include "ui/widgets/date_picker.h"
-#include "ui/window/layout_table.h"
 
 namespace amorine {
 namespace {
@@ -637,10 +638,13 @@ TEST(HistoryLimits, AreTheBoxesAndThePickers) {
   };
   for (const Row& row : rows) {
     bool found = false;
-    for (const ControlSpec& control : LayoutTable()) {
-      if (QLatin1String(control.name) != QLatin1String(row.box)) continue;
-      found = true;
-      EXPECT_EQ(control.extra, row.most) << row.box;
+    for (const std::span<const ControlSpec> table :
+         {MatchIndicator::Rows(), PersonalityAnalyzer::Rows()}) {
+      for (const ControlSpec& control : table) {
+        if (QLatin1String(control.name) != QLatin1String(row.box)) continue;
+        found = true;
+        EXPECT_EQ(control.extra, row.most) << row.box;
+      }
     }
     EXPECT_TRUE(found) << row.box;
   }

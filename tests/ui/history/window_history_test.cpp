@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <array>
+#include <optional>
 
 #include "tests/ui/support/result_fixture.h"
 #include "ui/history/history_actions.h"
@@ -166,8 +167,10 @@ TEST_F(WindowHistoryTest, AReportComesBackAsItReadOnItsDay) {
   // The report shared is the one shown, built from the report's sections, not from the panes.
   EXPECT_EQ(driver->ReportResult()->personality, personality);
   EXPECT_EQ(driver->ReportResult()->today, today);
-  const amorine::ReportRun& shown = *driver->ReportResult();
-  EXPECT_TRUE(shown == *Store().Content().Entries().back().Report());
+  // Kept by value: a reference into the optional returned would outlive it.
+  const std::optional<amorine::ReportCopy> shown = driver->ReportResult();
+  EXPECT_TRUE(static_cast<const amorine::ReportRun&>(*shown) ==
+              *Store().Content().Entries().back().Report());
 }
 
 TEST_F(WindowHistoryTest, TheResultMenuOpensTheHistoryButNotDuringARun) {

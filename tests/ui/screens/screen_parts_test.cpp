@@ -5,27 +5,29 @@
 
 #include <QDate>
 #include <QDateEdit>
-#include <QHash>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "core/count_up.h"
 #include "core/engine_date.h"
+#include "core/history.h"
 #include "engine/match.h"
 #include "ui/screens/input_screens.h"
 #include "ui/screens/match_indicator.h"
 #include "ui/screens/personality_analyzer.h"
+#include "ui/screens/screen_list.h"
 #include "ui/screens/window_services.h"
+#include "ui/widgets/control_factory.h"
 #include "ui/widgets/widgets.h"
-#include "ui/window/control_factory.h"
-#include "ui/window/layout_table.h"
 
 namespace {
 
-using amorine::ControlSpec;
 using amorine::ScreenMode;
 
 class ScreenPartsTest : public ::testing::Test {
@@ -34,19 +36,14 @@ class ScreenPartsTest : public ::testing::Test {
     services.today = [] { return QDate(2024, 2, 29); };
     services.showMessage = [this](const QString&, const QString& text) { messages << text; };
     services.revealCredits = [] { return false; };
-    // The rows of both input screens, each child after its parent, as the window makes them.
-    QHash<QString, QWidget*> made;
-    for (const ControlSpec& row : amorine::LayoutTable()) {
-      if (!amorine::BuiltWith(row.screen, ScreenMode::Match) &&
-          !amorine::BuiltWith(row.screen, ScreenMode::Personality)) {
-        continue;
-      }
-      QWidget* parent = row.parent ? made.value(QLatin1String(row.parent)) : &window;
-      made.insert(QLatin1String(row.name), amorine::CreateControl(row, parent, pictures));
+    // Both input screens from their own rows and those they share, with no window around them.
+    for (const auto rows : {amorine::InputScreens::Rows(), amorine::MatchIndicator::Rows(),
+                            amorine::PersonalityAnalyzer::Rows()}) {
+      amorine::CreateControls(rows, window, pictures);
     }
     inputs = std::make_unique<amorine::InputScreens>(window, services);
-    match.Build(*inputs);
-    personality.Build(*inputs);
+    match.Build(inputs.get());
+    personality.Build(inputs.get());
   }
 
   template <class T = QWidget>
@@ -88,6 +85,10 @@ TEST_F(ScreenPartsTest, TheMatchIndicatorRunsItsCountUpAndRecordsItsResult) {
   QObject::connect(&match, &amorine::MatchIndicator::Finished,
                    [&](const amorine::MatchCard& card) { finished.push_back(card); });
   QObject::connect(&match, &amorine::MatchIndicator::Finished, [&] { ++alsoTold; });
+  // And as the window connects a screen the list marks as recorded, knowing no screen by name.
+  std::vector<amorine::SharedResult> recorded;
+  static_cast<amorine::ScreenPart&>(match).ConnectFinished(
+      &window, [&](const amorine::SharedResult& result) { recorded.push_back(result); });
 
   Click("imgHeart");
   ASSERT_TRUE(match.Running());
@@ -119,6 +120,10 @@ TEST_F(ScreenPartsTest, TheMatchIndicatorRunsItsCountUpAndRecordsItsResult) {
                                    QString::fromStdString(amorine::MatchResultText(score)),
                                    aspects};
   EXPECT_TRUE(static_cast<const amorine::MatchRun&>(finished[0]) == expected);
+  ASSERT_EQ(recorded.size(), 1u);
+  ASSERT_TRUE(std::holds_alternative<amorine::MatchCard>(recorded[0]));
+  EXPECT_TRUE(static_cast<const amorine::MatchRun&>(std::get<amorine::MatchCard>(recorded[0])) ==
+              expected);
   ASSERT_TRUE(match.Result().has_value());
   EXPECT_EQ(match.Result()->percent, Find<QLabel>("lblHasil")->text());
   EXPECT_EQ(match.Result()->date, QDate(2024, 2, 29));
@@ -130,6 +135,10 @@ TEST_F(ScreenPartsTest, ThePersonalityAnalyzerRunsItsProgressAndRecordsItsReport
   Find<QDateEdit>("dtpBirthday")->setDate(QDate(1980, 8, 17));
   int finished = 0;
   QObject::connect(&personality, &amorine::PersonalityAnalyzer::Finished, [&] { ++finished; });
+  std::vector<amorine::SharedResult> recorded;
+  static_cast<amorine::ScreenPart&>(personality)
+      .ConnectFinished(&window,
+                       [&](const amorine::SharedResult& result) { recorded.push_back(result); });
 
   Click("imgTunggal");
   ASSERT_TRUE(personality.Running());
@@ -143,6 +152,40 @@ TEST_F(ScreenPartsTest, ThePersonalityAnalyzerRunsItsProgressAndRecordsItsReport
   EXPECT_EQ(personality.Report()->person.fullName, "Budi Santoso");
   EXPECT_FALSE(personality.Report()->personality.isEmpty());
   EXPECT_EQ(personality.Report()->date, QDate(2024, 2, 29));
+  ASSERT_EQ(recorded.size(), 1u);
+  ASSERT_TRUE(std::holds_alternative<amorine::ReportCopy>(recorded[0]));
+  EXPECT_TRUE(static_cast<const amorine::ReportRun&>(std::get<amorine::ReportCopy>(recorded[0])) ==
+              static_cast<const amorine::ReportRun&>(*personality.Report()));
+}
+
+// The history hands an entry to every recorded screen; only the screen of its kind takes it, and
+// the other screen's boxes stay as they were.
+TEST_F(ScreenPartsTest, AScreenTakesBackOnlyAnEntryOfItsOwnKind) {
+  const amorine::HistoryEntry matchEntry{
+      QStringLiteral("m"), QDateTime(QDate(2023, 5, 1), QTime(9, 30)),
+      amorine::MatchRun{{"Budi Santoso", "Budi", QDate(1980, 8, 17), "Leo Boy"},
+                        {"Sari Dewi", "Sari", QDate(1982, 3, 5), "Pisces Girl"},
+                        "59.4",
+                        {}}};
+  const amorine::HistoryEntry reportEntry{
+      QStringLiteral("r"), QDateTime(QDate(2023, 5, 2), QTime(10, 0)),
+      amorine::ReportRun{{"Ani Lestari", "Ani", QDate(1993, 1, 9), "Capricorn Girl"}, false}};
+  amorine::ScreenPart& matchPart = match;
+  amorine::ScreenPart& personalityPart = personality;
+
+  EXPECT_FALSE(matchPart.ShowEntry(reportEntry));
+  EXPECT_FALSE(personalityPart.ShowEntry(matchEntry));
+  EXPECT_TRUE(Find<QLineEdit>("txtNama1a")->text().isEmpty());
+  EXPECT_TRUE(Find<QLineEdit>("txtFullName")->text().isEmpty());
+
+  EXPECT_TRUE(matchPart.ShowEntry(matchEntry));
+  EXPECT_EQ(Find<QLineEdit>("txtNama2a")->text(), "Sari Dewi");
+  EXPECT_EQ(Find<QLabel>("lblHasil")->text(), "59.4");
+  EXPECT_TRUE(Find<QLineEdit>("txtFullName")->text().isEmpty());
+
+  EXPECT_TRUE(personalityPart.ShowEntry(reportEntry));
+  EXPECT_EQ(Find<QLineEdit>("txtFullName")->text(), "Ani Lestari");
+  EXPECT_EQ(Find<QLineEdit>("txtNama2a")->text(), "Sari Dewi");
 }
 
 // Both screens told InputScreens what "Clear All" does; only the one on display clears.
@@ -161,6 +204,30 @@ TEST_F(ScreenPartsTest, ClearAllClearsOnlyTheScreenOnDisplay) {
     EXPECT_TRUE(Find<QLineEdit>(row.shown)->text().isEmpty());
     EXPECT_EQ(Find<QLineEdit>(row.hidden)->text(), "Sari");
   }
+}
+
+// Each screen of the list has a toolbar button of its own, its rows and its part.
+TEST(ScreenListTest, EachScreenHasItsOwnButtonRowsAndPart) {
+  QWidget window;
+  amorine::WindowServices services;
+  std::vector<int> buttons;
+  for (const amorine::ScreenEntry& screen : amorine::ScreenList()) {
+    SCOPED_TRACE(static_cast<int>(screen.mode));
+    EXPECT_NE(screen.mode, ScreenMode::Home);
+    EXPECT_EQ(amorine::FindScreen(screen.mode), &screen);
+    EXPECT_GE(screen.toolbarButton, 1);
+    EXPECT_LE(screen.toolbarButton, 5);
+    EXPECT_EQ(std::count(buttons.begin(), buttons.end(), screen.toolbarButton), 0);
+    buttons.push_back(screen.toolbarButton);
+    EXPECT_FALSE(screen.rows().empty());
+    const std::unique_ptr<amorine::ScreenPart> part = screen.make(window, services);
+    ASSERT_NE(part, nullptr);
+    EXPECT_FALSE(part->Built());
+    if (screen.result != amorine::ResultKind::None) {
+      EXPECT_EQ(amorine::ScreenOfResult(screen.result), &screen);
+    }
+  }
+  EXPECT_EQ(amorine::FindScreen(ScreenMode::Home), nullptr);
 }
 
 }  // namespace

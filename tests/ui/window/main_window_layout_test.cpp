@@ -17,7 +17,7 @@
 namespace {
 
 using amorine::ControlSpec;
-using amorine::LayoutTable;
+using amorine::WholeLayout;
 
 TEST_F(MainWindowTest, WindowIsABorderlessFixedHeartNamedUtama) {
   EXPECT_EQ(window->objectName(), "Utama");
@@ -109,8 +109,8 @@ TEST_F(MainWindowTest, PictureButtonsAndTheirStoresShareOneRendering) {
 // screen's controls are built before all others.
 TEST_F(MainWindowTest, StackingFollowsTheLayoutOrder) {
   QHash<QString, QStringList> expected;
-  for (const ControlSpec& row : LayoutTable()) {
-    expected[row.parent ? QString::fromLatin1(row.parent) : "Utama"] << row.name;
+  for (const ControlSpec* row : WholeLayout()) {
+    expected[row->parent ? QString::fromLatin1(row->parent) : "Utama"] << row->name;
   }
   for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
     SCOPED_TRACE(it.key().toStdString());
@@ -226,9 +226,9 @@ TEST_F(MainWindowTest, AtFirstDisplayOnlyFrameToolbarAndSayingShow) {
                                  "imgTombol2a",  "imgTombol2b",  "imgTombol3a", "imgTombol3b",
                                  "imgTombol4a",  "imgTombol4b",  "imgTombol5a", "imgTombol5b",
                                  "imgHeart1",    "imgHeart2",    "btnCadangan"};
-  for (const ControlSpec& row : LayoutTable()) {
-    if (row.parent || outOfSight.contains(row.name)) continue;
-    EXPECT_EQ(Find(row.name)->isVisible(), shown.contains(row.name)) << row.name;
+  for (const ControlSpec* row : WholeLayout()) {
+    if (row->parent || outOfSight.contains(row->name)) continue;
+    EXPECT_EQ(Find(row->name)->isVisible(), shown.contains(row->name)) << row->name;
   }
   EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Home);
 }
@@ -264,6 +264,23 @@ TEST_F(MainWindowTest, ToolTipsWearTheHouseLook) {
   }
   EXPECT_GT(white, 10) << "white letters";
   QToolTip::hideText();
+}
+
+// Each screen brings its own rows; together they make one window: no name and no place in the
+// stacking twice, and a child after its parent.
+TEST(WholeLayoutTest, NamesAndPlacesAreEachTheWindowsOnce) {
+  QSet<QString> names;
+  QSet<int> places;
+  for (const ControlSpec* row : WholeLayout()) {
+    SCOPED_TRACE(row->name);
+    EXPECT_FALSE(names.contains(QLatin1String(row->name)));
+    EXPECT_FALSE(places.contains(row->stack));
+    if (row->parent) {
+      EXPECT_TRUE(names.contains(QLatin1String(row->parent)));
+    }
+    names.insert(QLatin1String(row->name));
+    places.insert(row->stack);
+  }
 }
 
 }  // namespace

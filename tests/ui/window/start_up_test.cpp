@@ -8,21 +8,22 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <initializer_list>
 #include <string>
 
+#include "ui/screens/input_screens.h"
+#include "ui/screens/screen_list.h"
+#include "ui/screens/wise_words.h"
 #include "ui/window/layout_table.h"
 #include "ui/window/main_window.h"
 
 namespace {
 
-using amorine::BuiltWith;
 using amorine::ControlSpec;
-using amorine::LayoutTable;
-using amorine::Screen;
 using amorine::ScreenMode;
 
 QWidget* Control(const TUtama& window, const char* name) {
@@ -31,10 +32,21 @@ QWidget* Control(const TUtama& window, const char* name) {
 
 // Whether exactly the home screen's controls and those of the screens `entered` are built.
 void ExpectBuilt(const TUtama& window, std::initializer_list<ScreenMode> entered) {
-  for (const ControlSpec& row : LayoutTable()) {
-    bool expected = row.screen == Screen::Home;
-    for (const ScreenMode mode : entered) expected = expected || BuiltWith(row.screen, mode);
-    EXPECT_EQ(Control(window, row.name) != nullptr, expected) << row.name;
+  QSet<QString> expected;
+  const auto expect = [&expected](std::span<const ControlSpec> rows) {
+    for (const ControlSpec& row : rows) expected.insert(QLatin1String(row.name));
+  };
+  expect(amorine::LayoutTable());
+  expect(amorine::WiseWords::Rows());
+  for (const ScreenMode mode : entered) {
+    const amorine::ScreenEntry* screen = amorine::FindScreen(mode);
+    ASSERT_NE(screen, nullptr);
+    expect(screen->rows());
+    if (screen->inputs) expect(amorine::InputScreens::Rows());
+  }
+  for (const ControlSpec* row : amorine::WholeLayout()) {
+    EXPECT_EQ(Control(window, row->name) != nullptr, expected.contains(QLatin1String(row->name)))
+        << row->name;
   }
 }
 

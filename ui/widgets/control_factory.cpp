@@ -1,6 +1,7 @@
-// Controls made from the rows of the layout table, and the pictures they show.
-#include "ui/window/control_factory.h"
+// Controls made from the rows of a layout table, and the pictures they show.
+#include "ui/widgets/control_factory.h"
 
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -141,7 +142,7 @@ QWidget* CreateControl(const ControlSpec& row, QWidget* parent, PictureCache& pi
     }
   }
   widget->setObjectName(QLatin1String(row.name));
-  widget->setGeometry(row.x, row.y, row.width, row.height);
+  widget->setGeometry(row.box.x, row.box.y, row.box.width, row.box.height);
   if (row.font.face) {
     widget->setFont(LayoutFont(QLatin1String(row.font.face), row.font.pixelSize, row.font.bold,
                                row.font.italic));
@@ -158,6 +159,20 @@ QWidget* CreateControl(const ControlSpec& row, QWidget* parent, PictureCache& pi
   if (!accessibleName.trimmed().isEmpty()) widget->setAccessibleName(accessibleName.trimmed());
   if (row.picture) pictures.Render(static_cast<PictureBox*>(widget), QLatin1String(row.picture));
   return widget;
+}
+
+std::vector<QWidget*> CreateControls(std::span<const ControlSpec> rows, QWidget& window,
+                                     PictureCache& pictures) {
+  QHash<QString, QWidget*> made;
+  std::vector<QWidget*> controls;
+  controls.reserve(rows.size());
+  for (const ControlSpec& row : rows) {
+    QWidget* parent = row.parent ? made.value(QLatin1String(row.parent)) : &window;
+    Q_ASSERT(parent);
+    controls.push_back(CreateControl(row, parent, pictures));
+    made.insert(QLatin1String(row.name), controls.back());
+  }
+  return controls;
 }
 
 void PictureCache::Render(PictureBox* box, const QString& name) {

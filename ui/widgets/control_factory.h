@@ -4,8 +4,10 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <span>
+#include <vector>
 
-#include "ui/window/layout_table.h"
+#include "ui/widgets/control_spec.h"
 
 namespace amorine {
 
@@ -31,7 +33,12 @@ class PictureCache {
   qreal dpr_ = 0;
 };
 
-// Creates the control of one row of the layout table, named, placed and dressed as the row says.
+// Creates the control of one row of a layout table, named, placed and dressed as the row says.
 QWidget* CreateControl(const ControlSpec& row, QWidget* parent, PictureCache& pictures);
+
+// Creates the controls of `rows` in their order on `window`, each child in its parent of the same
+// rows; returns them row by row. A screen's rows make the screen on a bare widget.
+std::vector<QWidget*> CreateControls(std::span<const ControlSpec> rows, QWidget& window,
+                                     PictureCache& pictures);
 
 }  // namespace amorine
