@@ -132,3 +132,12 @@ echo "dragged by 60,40: from $wx,$wy to $nx,$ny"
 wx=$nx
 wy=$ny
 # Minimising needs a window manager, which this X server runs without: not tried here.
+
+# F1's list of keys, whose columns line up in whatever face Windows draws it with.
+click 200 300
+xdotool key F1
+keys="$(timeout 20 xdotool search --sync --onlyvisible --name '^Kalandra Amorine [0-9.]+$' | head -n1)"
+sleep 1
+import -window "$keys" "$out/keys-$scale.png"
+echo "$out/keys-$scale.png"
+xdotool key Return

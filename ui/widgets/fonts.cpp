@@ -1,7 +1,9 @@
 #include "ui/widgets/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 #include <array>
+#include <qpa/qplatformfontdatabase.h>
 
 namespace amorine {
 namespace {
@@ -25,7 +27,18 @@ constexpr std::array kSubstitutions{
 }  // namespace
 
 void InstallFontSubstitutions() {
+  // Where a face is missing and its stand-in is installed, the face becomes another name of the
+  // stand-in. A font asks for the face by name; unknown, Qt would first ask the system for a
+  // whole list of look-alikes (fontconfig sorts every installed font for it), once per face, at
+  // start-up, only to end at the same stand-in. The substitutions stay for the rest.
+  const QStringList installed = QFontDatabase::families();
   for (const auto& s : kSubstitutions) {
+    const QLatin1String face(s.face);
+    const QLatin1String standIn(s.standIn);
+    if (!installed.contains(face, Qt::CaseInsensitive) &&
+        installed.contains(standIn, Qt::CaseInsensitive)) {
+      QPlatformFontDatabase::registerAliasToFontFamily(standIn, face);
+    }
     QFont::insertSubstitutions(QLatin1String(s.face),
                                QStringList{QLatin1String(s.standIn), QLatin1String(s.fallback)});
   }
