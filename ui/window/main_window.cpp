@@ -115,7 +115,7 @@ void TUtama::WireServices() {
 // screens' parts are made without their controls, which come when the screen is first entered.
 void TUtama::CreateHomeScreen() {
   const ControlTable home[] = {{LayoutTable()}, {WiseWords::Rows()}};
-  const std::vector<QWidget*> made = CreateControls(home);
+  const std::vector<WindowControl> made = CreateControls(home);
   if (paintsOwnShape_) HideOutsideHeart(made);
   parts_.frame = std::make_unique<WindowFrame>(*this, services_);
   parts_.wiseWords = std::make_unique<WiseWords>(*this);
@@ -167,7 +167,7 @@ void TUtama::BuildScreen(ScreenMode mode) {
   std::vector<ControlTable> tables{{screen->rows(), ControlTable::Owner::Screen, mode}};
   const bool makesInputs = screen->inputs && !parts_.inputs;
   if (makesInputs) tables.push_back({InputScreens::Rows(), ControlTable::Owner::Inputs});
-  const std::vector<QWidget*> made = CreateControls(tables);
+  const std::vector<WindowControl> made = CreateControls(tables);
   PlaceScreenControls(made);
   if (makesInputs) parts_.inputs = std::make_unique<InputScreens>(*this, services_);
   part.Build(parts_.inputs.get());
@@ -181,21 +181,17 @@ ScreenPart* TUtama::PartOf(ScreenMode mode) const {
   return nullptr;
 }
 
-void TUtama::PlaceScreenControls(std::span<QWidget* const> made) {
+void TUtama::PlaceScreenControls(std::span<const WindowControl> made) {
   // The rows' stacking order decides, whichever screen was built first. A control made after the
   // window was shown stays hidden until it is shown itself; the screen switch shows and hides the
   // others.
   for (const WindowControl& control : controls_) {
     if (control.row->parent == nullptr) control.widget->raise();
   }
-  for (QWidget* widget : made) {
-    const WindowControl& control =
-        *std::find_if(controls_.cbegin(), controls_.cend(),
-                      [widget](const WindowControl& built) { return built.widget == widget; });
-    const bool switched = control.row->parent == nullptr && !(control.row->flags & kOutsideHeart);
-    if (!switched) widget->show();
+  for (const WindowControl& control : made) {
+    if (!SwitchedByScreen(control)) control.widget->show();
     // A two-digit year typed into a date box counts back from the window's today.
-    if (auto* picker = qobject_cast<DatePicker*>(widget)) picker->Today = services_.today;
+    if (auto* picker = qobject_cast<DatePicker*>(control.widget)) picker->Today = services_.today;
   }
   if (paintsOwnShape_) HideOutsideHeart(made);
   ApplyTabOrder();
@@ -344,7 +340,7 @@ bool TUtama::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-std::vector<QWidget*> TUtama::CreateControls(std::span<const ControlTable> tables) {
+std::vector<WindowControl> TUtama::CreateControls(std::span<const ControlTable> tables) {
   std::vector<WindowControl> wanted;
   for (const ControlTable& table : tables) {
     for (const ControlRow& row : table.rows) {
@@ -357,18 +353,16 @@ std::vector<QWidget*> TUtama::CreateControls(std::span<const ControlTable> table
   // Created in the order they stack, as if every screen's rows were one table.
   std::stable_sort(wanted.begin(), wanted.end(), byStack);
   QHash<QString, QWidget*> created;
-  std::vector<QWidget*> made;
   for (WindowControl& control : wanted) {
     const ControlRow& row = *control.row;
     QWidget* parent = row.parent ? created.value(QLatin1String(row.parent)) : this;
     Q_ASSERT(parent);
     control.widget = CreateControl(row, parent, pictures_);
     created.insert(QLatin1String(row.name), control.widget);
-    made.push_back(control.widget);
   }
   controls_.insert(controls_.end(), wanted.cbegin(), wanted.cend());
   std::stable_sort(controls_.begin(), controls_.end(), byStack);
-  return made;
+  return wanted;
 }
 
 // The tab order of the controls built so far, those that take the focus in their stacking order;
@@ -394,10 +388,9 @@ void TUtama::KeepLooksWhileDisabled() {
   setPalette(pal);
 }
 
-void TUtama::HideOutsideHeart(std::span<QWidget* const> made) {
-  for (const WindowControl& control : controls_) {
+void TUtama::HideOutsideHeart(std::span<const WindowControl> made) {
+  for (const WindowControl& control : made) {
     if (!(control.row->flags & kOutsideHeart)) continue;
-    if (std::find(made.begin(), made.end(), control.widget) == made.end()) continue;
     if (control.row->kind == ControlKind::PushButton) {
       // The focus target must stay able to take the focus, so it paints nothing instead.
       control.widget->setStyleSheet(
@@ -414,16 +407,19 @@ void TUtama::Timer1Timer() {
   // animates.
   parts_.frame->HoverTimeOuts();
   parts_.frame->ScrollTitle();
-  for (const ScreenEntry& screen : ScreenList()) {
-    if (screen.runs && PartOf(screen.mode)->Running()) PartOf(screen.mode)->Tick();
+  // The parts stand in the list's order.
+  const std::span<const ScreenEntry> list = ScreenList();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].runs && parts_.screens[i]->Running()) parts_.screens[i]->Tick();
   }
 }
 
 bool TUtama::RunActive() const {
   const std::span<const ScreenEntry> list = ScreenList();
-  return std::any_of(list.begin(), list.end(), [this](const ScreenEntry& screen) {
-    return screen.runs && PartOf(screen.mode)->Running();
-  });
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].runs && parts_.screens[i]->Running()) return true;
+  }
+  return false;
 }
 
 bool TUtama::Busy() const {

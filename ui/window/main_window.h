@@ -94,13 +94,13 @@ class TUtama : public QWidget {
   void BuildScreen(amorine::ScreenMode mode);
   // The part of a screen of the list; none for the home screen.
   amorine::ScreenPart* PartOf(amorine::ScreenMode mode) const;
-  void PlaceScreenControls(std::span<QWidget* const> made);
+  void PlaceScreenControls(std::span<const amorine::WindowControl> made);
 
   // Makes the controls of `tables`, each table with the screen it belongs to, in their stacking
   // order; returns them in that order.
-  std::vector<QWidget*> CreateControls(std::span<const amorine::ControlTable> tables);
+  std::vector<amorine::WindowControl> CreateControls(std::span<const amorine::ControlTable> tables);
   void ApplyTabOrder();
-  void HideOutsideHeart(std::span<QWidget* const> made);
+  void HideOutsideHeart(std::span<const amorine::WindowControl> made);
   void KeepLooksWhileDisabled();
   void RenderPictures();
   void FormCreate();

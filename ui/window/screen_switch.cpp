@@ -11,14 +11,13 @@
 #include "ui/widgets/control_binding.h"
 
 namespace amorine {
-namespace {
 
-// Whether ShowScreen shows and hides this control: a screen's own, other than those outside the
-// heart.
 bool SwitchedByScreen(const WindowControl& control) {
   return control.owner != ControlTable::Owner::Window && control.row->parent == nullptr &&
          !(control.row->flags & kOutsideHeart);
 }
+
+namespace {
 
 // Whether the control is on display while `mode` is. A run's display is hidden by every change of
 // screen; only a run shows it.

@@ -38,6 +38,10 @@ struct WindowControl {
   ScreenMode mode;
 };
 
+// Whether the screen switch shows and hides this control: a screen's own, other than those
+// outside the heart. The others are shown as they are made.
+bool SwitchedByScreen(const WindowControl& control);
+
 // The toolbar and the screen switch. Every toolbar button swaps in the pressed copy of its
 // picture on a press of any mouse button and the released copy on the release; buttons 1, 2 and 5
 // toggle the screen the list of screens gives them, 3 shows the Couple Game notice and 4 asks
