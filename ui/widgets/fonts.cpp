@@ -1,9 +1,10 @@
 #include "ui/widgets/fonts.h"
 
+#include <qpa/qplatformfontdatabase.h>
+
 #include <QFontDatabase>
 #include <QStringList>
 #include <array>
-#include <qpa/qplatformfontdatabase.h>
 
 namespace amorine {
 namespace {
@@ -30,7 +31,9 @@ void InstallFontSubstitutions() {
   // Where a face is missing and its stand-in is installed, the face becomes another name of the
   // stand-in. A font asks for the face by name; unknown, Qt would first ask the system for a
   // whole list of look-alikes (fontconfig sorts every installed font for it), once per face, at
-  // start-up, only to end at the same stand-in. The substitutions stay for the rest.
+  // start-up, only to end at the same stand-in. Such a face gets no substitution list either:
+  // with one, Qt sorts the look-alikes for every face it loads, at once, where without one it
+  // asks only when a character is missing from the stand-in. The other faces keep the list.
   const QStringList installed = QFontDatabase::families();
   for (const auto& s : kSubstitutions) {
     const QLatin1String face(s.face);
@@ -38,9 +41,9 @@ void InstallFontSubstitutions() {
     if (!installed.contains(face, Qt::CaseInsensitive) &&
         installed.contains(standIn, Qt::CaseInsensitive)) {
       QPlatformFontDatabase::registerAliasToFontFamily(standIn, face);
+      continue;
     }
-    QFont::insertSubstitutions(QLatin1String(s.face),
-                               QStringList{QLatin1String(s.standIn), QLatin1String(s.fallback)});
+    QFont::insertSubstitutions(face, QStringList{standIn, QLatin1String(s.fallback)});
   }
 }
 
