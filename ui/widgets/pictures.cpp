@@ -37,7 +37,8 @@ QImage Prerendered(const QString& name, int ratio, const QSize& logical) {
   for (const PrerenderedPicture& p : PrerenderedPictures()) {
     if (p.ratio != ratio || name != QLatin1String(p.name)) continue;
     if (QSize(p.width, p.height) != logical * ratio) return {};
-    return QImage(p.bits, p.width, p.height, p.width * 4, QImage::Format_ARGB32_Premultiplied);
+    return QImage(p.bits, p.width, p.height, p.width * 4,
+                  p.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   }
   return {};
 }

@@ -12,6 +12,7 @@ struct PrerenderedPicture {
   int width;  // in pixels
   int height;
   const unsigned char* bits;
+  bool opaque;  // every pixel's alpha is 255
 };
 
 // Every picture of ui/assets at 1x and 2x.

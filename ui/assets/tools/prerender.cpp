@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QSaveFile>
 #include <QSvgRenderer>
 #include <cstdio>
@@ -60,6 +61,18 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "prerender: cannot draw %s\n", qPrintable(path));
         return 1;
       }
+      // Opaque pictures are wrapped as RGB32: the same bytes, which Qt then neither scans for
+      // transparency nor blends when it paints them.
+      bool opaque = true;
+      for (int y = 0; opaque && y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+          if (qAlpha(row[x]) != 255) {
+            opaque = false;
+            break;
+          }
+        }
+      }
       const QByteArray symbol = "amorine_picture_" + QByteArray::number(index++);
       assembly += "    \".balign 64\\n\"\n    \"" + symbol + ":\\n\"\n    \".incbin " +
                   Quoted(path).replace("\\", "\\\\").replace("\"", "\\\"") + "\\n\"\n" +
@@ -68,7 +81,7 @@ int main(int argc, char* argv[]) {
       declarations += "extern \"C\" const unsigned char " + symbol + "[];\n";
       table += "    {\"" + name.toUtf8() + "\", " + QByteArray::number(ratio) + ", " +
                QByteArray::number(image.width()) + ", " + QByteArray::number(image.height()) +
-               ", " + symbol + "},\n";
+               ", " + symbol + ", " + (opaque ? "true" : "false") + "},\n";
     }
   }
   const QByteArray source =
