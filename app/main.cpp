@@ -15,6 +15,7 @@
 #include "ui/window/credits_dialog.h"
 #include "ui/window/main_window.h"
 #include "ui/window/qt_texts.h"
+#include "ui/window/window_icon.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ int main(int argc, char* argv[]) {
   if (!amorine::InstallQtTexts()) {
     qWarning("Qt's texts stay in English: their translation is missing");
   }
-  QApplication::setWindowIcon(QIcon(amorine::LoadPicture(QStringLiteral("app_icon"))));
+  amorine::SetWindowIconAfterFirstPaint(QIcon(amorine::LoadPicture(QStringLiteral("app_icon"))));
 
   // The main window comes first and so is the one the program is known by; the credits dialog
   // waits hidden until a report reveals it.

@@ -20,6 +20,7 @@
 #include "ui/window/credits_dialog.h"
 #include "ui/window/main_window.h"
 #include "ui/window/qt_texts.h"
+#include "ui/window/window_icon.h"
 
 namespace {
 
@@ -66,13 +67,15 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("id.tarvenko.kalandra_amorine"));
   amorine::InstallFontSubstitutions();
   amorine::InstallQtTexts();
-  QApplication::setWindowIcon(QIcon(amorine::LoadPicture(QStringLiteral("app_icon"))));
+  amorine::SetWindowIconAfterFirstPaint(QIcon(amorine::LoadPicture(QStringLiteral("app_icon"))));
 
   TUtama utama;
   TfrmEaster frmEaster(&utama);
   utama.SetCreditsDialog(&frmEaster);
   FirstPaint firstPaint(settle);
-  utama.installEventFilter(&firstPaint);
+  // Installed last, so it sees the first paint before the icon's watcher does, and the exit is
+  // posted ahead of handing over the icon.
+  app.installEventFilter(&firstPaint);
   utama.CentreOnScreen();
   utama.show();
   return QApplication::exec();

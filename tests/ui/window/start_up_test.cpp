@@ -5,9 +5,12 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QDate>
 #include <QDateEdit>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +23,7 @@
 #include "ui/screens/wise_words.h"
 #include "ui/window/layout_table.h"
 #include "ui/window/main_window.h"
+#include "ui/window/window_icon.h"
 
 namespace {
 
@@ -158,3 +162,21 @@ TEST(StartUpTest, TheFirstScreenEnteredShowsWhatASecondEntryShows) {
 }
 
 }  // namespace
+
+// The program's icon waits for the first paint, then reaches the window already shown.
+TEST(StartUpTest, TheIconArrivesRightAfterTheFirstPaint) {
+  QPixmap picture(16, 16);
+  picture.fill(Qt::magenta);
+  const QIcon icon(picture);
+  amorine::SetWindowIconAfterFirstPaint(icon);
+  QCoreApplication::processEvents();
+  EXPECT_NE(QApplication::windowIcon().cacheKey(), icon.cacheKey()) << "given before any paint";
+
+  QWidget window;
+  window.resize(40, 40);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::windowIcon().cacheKey(), icon.cacheKey());
+  EXPECT_EQ(window.windowIcon().cacheKey(), icon.cacheKey());
+}
