@@ -12,40 +12,15 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <vector>
 
 #include "core/texts.h"
 #include "engine/match.h"
 #include "tests/support/window_driver.h"
 #include "tests/ui/support/mouse_clicks.h"
+#include "tests/ui/support/printers.h"
 #include "ui/window/credits_dialog.h"
 #include "ui/window/main_window.h"
-
-namespace amorine {
-// Screens by name in test failures.
-inline std::ostream& operator<<(std::ostream& out, ScreenMode screen) {
-  switch (screen) {
-    case ScreenMode::Home:
-      return out << "Home";
-    case ScreenMode::Personality:
-      return out << "Personality";
-    case ScreenMode::Match:
-      return out << "Match";
-    case ScreenMode::About:
-      return out << "About";
-  }
-  return out << "screen " << static_cast<int>(screen);
-}
-}  // namespace amorine
-
-// Readable QString and QDate values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QDate& date, std::ostream* out) {
-  *out << date.toString(Qt::ISODate).toStdString();
-}
 
 using amorine::ScreenMode;
 using amorine::harness::kBars;
