@@ -1,7 +1,10 @@
 // The input screens where the window takes part: the focus across the window's activation, its
-// toolbar, and what a screen reader may press while the window holds a run.
+// toolbar, what a screen reader may press while the window holds a run, the window's looks while
+// a run holds it, and the credits dialog's hold on it.
 #include <QLabel>
+#include <QPalette>
 #include <QWidget>
+#include <string>
 
 #include "tests/ui/support/main_window_fixture.h"
 #include "ui/widgets/widgets.h"
@@ -18,6 +21,7 @@ class ScreensInWindowTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
+    AddCredits();
     ASSERT_NO_FATAL_FAILURE(Activate());
   }
 };
@@ -67,6 +71,48 @@ TEST_F(ScreensInWindowTest, ADoubleClickOnTheToolbarActsOnce) {
   Click("imgTombol2");
   DoubleClick("imgTombol2");
   EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Home);
+}
+
+// A run holds the window, which keeps its looks meanwhile.
+TEST_F(ScreensInWindowTest, ARunHoldsTheWindowWithoutGreyingItOut) {
+  ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Personality));
+  ASSERT_NO_FATAL_FAILURE(EnterReport(kBudi));
+  Click("imgTunggal");
+  EXPECT_FALSE(window->isEnabled());
+  EXPECT_TRUE(window->Busy());
+  // The disabled window keeps its looks: the progress text is not greyed out.
+  const QPalette progressColours = Find("lblGenerate")->palette();
+  EXPECT_EQ(progressColours.color(QPalette::Disabled, QPalette::WindowText),
+            progressColours.color(QPalette::Active, QPalette::WindowText));
+  EXPECT_EQ(TickRunToEnd(), 44);
+  EXPECT_TRUE(window->isEnabled());
+  EXPECT_FALSE(window->Busy());
+}
+
+// The exact names open the credits dialog beside the report (which names do is the screen's,
+// checked with it); the dialog holds the window as a run does, though no run animates any more,
+// until it closes.
+TEST_F(ScreensInWindowTest, TheCreditsDialogHoldsTheWindowUntilItCloses) {
+  struct Row {
+    const char* nickName;
+    bool opens;
+  };
+  for (const Row& row : {Row{"Tarvenko", true}, Row{"Tarvenko ", false}}) {
+    SCOPED_TRACE(std::string("'") + row.nickName + "'");
+    RunReport(
+        {QStringLiteral("Kalandra Amorine"), QString::fromLatin1(row.nickName), kBudi.birthday});
+    EXPECT_EQ(credits->isVisible(), row.opens);
+    EXPECT_EQ(window->isEnabled(), !row.opens);
+    EXPECT_EQ(window->Busy(), row.opens);
+    if (row.opens) {
+      EXPECT_EQ(QApplication::focusWidget() == Find("txtFullName"), false);
+      credits->reject();
+      EXPECT_TRUE(window->isEnabled());
+      EXPECT_FALSE(window->Busy());
+    } else {
+      EXPECT_EQ(QApplication::focusWidget(), Find("txtFullName"));
+    }
+  }
 }
 
 }  // namespace
