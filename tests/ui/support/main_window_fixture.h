@@ -133,26 +133,6 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_EQ(Find<QDateEdit>("dtpBirthday")->date(), person.birthday);
   }
 
-  // The chart as it shows `aspects`: each bar's height out of 40 pixels, standing on the chart's
-  // floor, and the hint of the bar and of its letter; and the aspects of the card a user copies
-  // or saves, which draws its bars to the per mille.
-  void ExpectChartOf(const amorine::AspectScores& aspects) {
-    for (std::size_t n = 0; n < kBars.size(); ++n) {
-      SCOPED_TRACE(kBars[n]);
-      const QWidget* bar = Find(kBars[n]);
-      const auto height = static_cast<int>(aspects[n] * 4 / 100);
-      EXPECT_EQ(bar->height(), height);
-      EXPECT_EQ(bar->y(), 49 - height);
-      const QString hint =
-          amorine::AspectName(n) + QStringLiteral(" = ") + amorine::AspectPercentText(aspects[n]);
-      EXPECT_EQ(bar->toolTip(), hint);
-      EXPECT_EQ(Find(kLetters[n])->toolTip(), hint);
-    }
-    const auto card = driver->MatchResult();
-    ASSERT_TRUE(card.has_value());
-    EXPECT_EQ(card->aspects, aspects);
-  }
-
   // A whole run as a user makes it: the screen entered unless it is on display, the names and
   // dates typed, the heart clicked and the run ticked until its result shows.
   void RunMatch(const Person& man = kBudi, const Person& woman = kSari) {
