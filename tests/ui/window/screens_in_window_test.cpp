@@ -115,4 +115,17 @@ TEST_F(ScreensInWindowTest, TheCreditsDialogHoldsTheWindowUntilItCloses) {
   }
 }
 
+TEST_F(MainWindowTest, ClosingTheCreditsDialogEnablesTheWindowAgain) {
+  AddCredits();
+  for (int round = 0; round < 2; ++round) {
+    window->setEnabled(false);
+    credits->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(credits.get()));
+    EXPECT_FALSE(window->isEnabled());
+    credits->close();
+    EXPECT_FALSE(credits->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+  }
+}
+
 }  // namespace
