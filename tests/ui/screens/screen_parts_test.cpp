@@ -18,58 +18,16 @@
 #include "core/engine_date.h"
 #include "core/history.h"
 #include "engine/match.h"
-#include "ui/screens/input_screens.h"
+#include "tests/ui/support/screen_fixture.h"
 #include "ui/screens/match_indicator.h"
 #include "ui/screens/personality_analyzer.h"
 #include "ui/screens/screen_list.h"
 #include "ui/screens/window_services.h"
-#include "ui/widgets/control_factory.h"
-#include "ui/widgets/widgets.h"
 
 namespace {
 
-using amorine::ScreenMode;
-
-class ScreenPartsTest : public ::testing::Test {
- protected:
-  ScreenPartsTest() {
-    services.today = [] { return QDate(2024, 2, 29); };
-    services.showMessage = [this](const QString&, const QString& text) { messages << text; };
-    services.revealCredits = [] { return false; };
-    // Both input screens from their own rows and those they share, with no window around them.
-    for (const auto rows : {amorine::InputScreens::Rows(), amorine::MatchIndicator::Rows(),
-                            amorine::PersonalityAnalyzer::Rows()}) {
-      amorine::CreateControls(rows, window, pictures);
-    }
-    inputs = std::make_unique<amorine::InputScreens>(window, services);
-    match.Build(inputs.get());
-    personality.Build(inputs.get());
-  }
-
-  template <class T = QWidget>
-  T* Find(const char* name) {
-    T* widget = window.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
-  void SetText(const char* box, const char* text) {
-    Find<QLineEdit>(box)->setText(QString::fromUtf8(text));
-  }
-  // A left click as the control's handlers take it.
-  void Click(const char* name) {
-    QWidget* control = Find(name);
-    if (auto* picture = qobject_cast<amorine::PictureBox*>(control)) picture->Handlers().click();
-    if (auto* label = qobject_cast<amorine::TextLabel*>(control)) label->Handlers().click();
-  }
-
-  QWidget window;
-  amorine::PictureCache pictures{window, false};
-  amorine::WindowServices services;
-  QStringList messages;
-  std::unique_ptr<amorine::InputScreens> inputs;
-  amorine::PersonalityAnalyzer personality{window, services};
-  amorine::MatchIndicator match{window, services};
-};
+// All screens on one widget, every control on display, as the window never shows them.
+class ScreenPartsTest : public ScreenTest {};
 
 TEST_F(ScreenPartsTest, TheMatchIndicatorRunsItsCountUpAndRecordsItsResult) {
   SetText("txtNama1a", "Budi Santoso");

@@ -12,40 +12,15 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <vector>
 
 #include "core/texts.h"
 #include "engine/match.h"
 #include "tests/support/window_driver.h"
 #include "tests/ui/support/mouse_clicks.h"
+#include "tests/ui/support/printers.h"
 #include "ui/window/credits_dialog.h"
 #include "ui/window/main_window.h"
-
-namespace amorine {
-// Screens by name in test failures.
-inline std::ostream& operator<<(std::ostream& out, ScreenMode screen) {
-  switch (screen) {
-    case ScreenMode::Home:
-      return out << "Home";
-    case ScreenMode::Personality:
-      return out << "Personality";
-    case ScreenMode::Match:
-      return out << "Match";
-    case ScreenMode::About:
-      return out << "About";
-  }
-  return out << "screen " << static_cast<int>(screen);
-}
-}  // namespace amorine
-
-// Readable QString and QDate values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QDate& date, std::ostream* out) {
-  *out << date.toString(Qt::ISODate).toStdString();
-}
 
 using amorine::ScreenMode;
 using amorine::harness::kBars;
@@ -156,26 +131,6 @@ class MainWindowTest : public ::testing::Test {
   void EnterReport(const Person& person) {
     driver->EnterReport(person, amorine::harness::Entry::Typed);
     ASSERT_EQ(Find<QDateEdit>("dtpBirthday")->date(), person.birthday);
-  }
-
-  // The chart as it shows `aspects`: each bar's height out of 40 pixels, standing on the chart's
-  // floor, and the hint of the bar and of its letter; and the aspects of the card a user copies
-  // or saves, which draws its bars to the per mille.
-  void ExpectChartOf(const amorine::AspectScores& aspects) {
-    for (std::size_t n = 0; n < kBars.size(); ++n) {
-      SCOPED_TRACE(kBars[n]);
-      const QWidget* bar = Find(kBars[n]);
-      const auto height = static_cast<int>(aspects[n] * 4 / 100);
-      EXPECT_EQ(bar->height(), height);
-      EXPECT_EQ(bar->y(), 49 - height);
-      const QString hint =
-          amorine::AspectName(n) + QStringLiteral(" = ") + amorine::AspectPercentText(aspects[n]);
-      EXPECT_EQ(bar->toolTip(), hint);
-      EXPECT_EQ(Find(kLetters[n])->toolTip(), hint);
-    }
-    const auto card = driver->MatchResult();
-    ASSERT_TRUE(card.has_value());
-    EXPECT_EQ(card->aspects, aspects);
   }
 
   // A whole run as a user makes it: the screen entered unless it is on display, the names and

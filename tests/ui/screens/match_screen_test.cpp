@@ -1,5 +1,6 @@
-// The Match Indicator driven as a user drives it: names typed, dates typed, the heart clicked, and
-// the timer ticked by hand through the count-up to the chart.
+// The Match Indicator driven as a user drives it, on a bare widget built from its rows: names
+// typed, dates typed, the heart clicked, and the run ticked by hand through the count-up to the
+// chart.
 #include <QDateEdit>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -9,7 +10,7 @@
 #include <string>
 
 #include "engine/match.h"
-#include "tests/ui/support/main_window_fixture.h"
+#include "tests/ui/support/screen_fixture.h"
 #include "ui/widgets/widgets.h"
 
 namespace {
@@ -22,15 +23,12 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 
-class MatchScreenTest : public MainWindowTest {
+class MatchScreenTest : public ScreenTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_NO_FATAL_FAILURE(Activate());
-    ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Match));
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    Enter(ScreenMode::Match);
   }
-
-  QString Text(const char* name) { return Find<QLabel>(name)->text(); }
 
   // Letters a keyboard layout lacks come from an input method or a compose key as committed text.
   void Compose(const char* box, const QString& text) {
@@ -89,21 +87,21 @@ TEST_F(MatchScreenTest, CountUpShowsEachStepThenTheResultWithItsBars) {
   // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Match));
+    Enter(ScreenMode::Match);
     ASSERT_NO_FATAL_FAILURE(EnterMatch(row.man, row.woman));
     Click("imgHeart");
-    ASSERT_TRUE(window->RunActive());
+    ASSERT_TRUE(RunActive());
     for (std::size_t i = 0; i < row.firstCaptions.size(); ++i) {
       Tick();
       EXPECT_EQ(Text("lblHasil"), row.firstCaptions[i]) << "tick " << i + 1;
     }
     Tick(row.countTicks - static_cast<int>(row.firstCaptions.size()));
     EXPECT_EQ(Text("lblHasil"), row.lastCountCaption);
-    EXPECT_TRUE(window->RunActive());
+    EXPECT_TRUE(RunActive());
     EXPECT_FALSE(Find("shpTampilan")->isVisible());
 
     Tick();
-    EXPECT_FALSE(window->RunActive());
+    EXPECT_FALSE(RunActive());
     EXPECT_EQ(Text("lblHasil"), row.resultCaption);
     const QWidget* bar = Find(kBars[row.bar]);
     EXPECT_EQ(bar->height(), row.barHeight);
@@ -122,17 +120,17 @@ TEST_F(MatchScreenTest, AFullMatchCountsUpThenShowsTheChartAndSigns) {
   ASSERT_NO_FATAL_FAILURE(EnterMatch(kBudi, kSari));
   QTest::mouseClick(Find("imgHeart"), Qt::LeftButton);
 
-  EXPECT_TRUE(window->RunActive());
-  EXPECT_FALSE(window->isEnabled());
+  EXPECT_TRUE(RunActive());
+  EXPECT_FALSE(window.isEnabled());
   EXPECT_EQ(Find<TextLabel>("lblBday")->FontColor(), kGreen);  // the date lost the focus
   Tick();
   EXPECT_EQ(Text("lblHasil"), "0.0");
-  EXPECT_FALSE(window->isEnabled());
+  EXPECT_FALSE(window.isEnabled());
 
   const int ticks = 1 + TickToEnd();
   EXPECT_EQ(ticks, 114);  // 113 values from 0.0 to 52.6, then the result
   EXPECT_EQ(Text("lblHasil"), "52.9");
-  EXPECT_TRUE(window->isEnabled());
+  EXPECT_TRUE(window.isEnabled());
   EXPECT_EQ(QApplication::focusWidget(), Find("txtNama1a"));
   EXPECT_EQ(Find<TextLabel>("lblNama1")->FontColor(), kBlue);
 
@@ -264,22 +262,6 @@ TEST_F(MatchScreenTest, CaptionsShowWhoseFieldHasTheFocus) {
   }
 }
 
-// Another window taking over is no change of field; a field focused meanwhile shows on return.
-TEST_F(MatchScreenTest, CaptionsFollowTheWindowsOwnFocusAcrossActivation) {
-  Find("txtNama2b")->setFocus(Qt::TabFocusReason);
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  EXPECT_EQ(Find<TextLabel>("lblNama2")->FontColor(), kRed);
-
-  ClearAll();  // focuses the first name box while the window is inactive
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  EXPECT_EQ(Find<TextLabel>("lblNama1")->FontColor(), kBlue);
-  EXPECT_EQ(Find<TextLabel>("lblNama2")->FontColor(), kGreen);
-}
-
 // Screen readers read what the screen shows, during the count-up and after it.
 TEST_F(MatchScreenTest, ScreenReadersReadTheResultAsItIsShown) {
   ASSERT_NO_FATAL_FAILURE(EnterMatch(kBudi, kSari));
@@ -293,38 +275,13 @@ TEST_F(MatchScreenTest, ScreenReadersReadTheResultAsItIsShown) {
   }
 }
 
-TEST_F(MatchScreenTest, AScreenReaderPressesOnlyWhatAMouseCouldClick) {
-  ASSERT_NO_FATAL_FAILURE(EnterMatch(kBudi, kSari));
-  Click("imgTombol2");  // home: the heart is hidden
-  ASSERT_FALSE(Find("imgHeart")->isVisible());
-  Press("imgHeart");
-  EXPECT_FALSE(window->RunActive());
-  EXPECT_TRUE(window->isEnabled());
-  EXPECT_FALSE(Find("lblBoy")->isVisible());
-
-  Click("imgTombol2");
-  ASSERT_NO_FATAL_FAILURE(EnterMatch(kBudi, kSari));
-  Press("imgHeart");
-  ASSERT_TRUE(window->RunActive()) << "a shown heart can be pressed";
-  Press("imgTombol1");  // the window is disabled during the run
-  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Match);
-  TickToEnd();
-  EXPECT_TRUE(Find("lblBoy")->isVisible());
-}
-
-// The second press of a double-click is a double-click, not a second click.
-TEST_F(MatchScreenTest, ADoubleClickActsOnce) {
+// The second press of a double-click on the heart is a double-click, not a second click.
+TEST_F(MatchScreenTest, ADoubleClickOnTheHeartActsOnce) {
   Type("txtNama1a", QStringLiteral("Bu"));
   DoubleClick("imgHeart");
   EXPECT_EQ(messages.size(), 1u) << "one refusal";
   EXPECT_EQ(Find<PictureBox>("imgHeart")->Pixmap().cacheKey(),
             Find<PictureBox>("imgHeart1")->Pixmap().cacheKey());
-
-  DoubleClick("imgTombol2");
-  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Home) << "left once, not left and entered again";
-  Click("imgTombol2");
-  DoubleClick("imgTombol2");
-  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Home);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// What the Match Indicator and the Personality Analyzer share, checked on both screens from one
-// table keyed by screen: short names refused, the pressed heart, "Clear All" and the name boxes'
-// lengths.
+// What the Match Indicator and the Personality Analyzer share, checked on both screens, built on a
+// bare widget from their rows, from one table keyed by screen: short names refused, the pressed
+// heart, "Clear All" and the name boxes' lengths.
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/support/main_window_fixture.h"
+#include "tests/ui/support/screen_fixture.h"
 #include "ui/widgets/widgets.h"
 
 namespace {
@@ -53,16 +53,12 @@ const InputScreen kPersonality{
     {"dtpBirthday"},        "blkPersonal",
 };
 
-class InputScreensTest : public MainWindowTest {
+class InputScreensTest : public ScreenTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    AddCredits();
-    ASSERT_NO_FATAL_FAILURE(Activate());
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(ShowActive()); }
 
   // Enters the screen afresh: its inputs are reset on the way in.
-  void Enter(const InputScreen& screen) { EnterScreen(screen.screen); }
+  void Enter(const InputScreen& screen) { ScreenTest::Enter(screen.screen); }
 
   void FillValid(const InputScreen& screen) {
     for (const NameBox& box : screen.boxes) Type(box.name, QString::fromUtf8(box.valid));
@@ -97,8 +93,8 @@ TEST_F(InputScreensTest, NamesShorterThanThreeCharactersAreRefused) {
     messages.clear();
 
     Click(row.screen->heart);
-    EXPECT_EQ(window->RunActive(), row.runs);
-    EXPECT_EQ(window->isEnabled(), !row.runs);
+    EXPECT_EQ(RunActive(), row.runs);
+    EXPECT_EQ(window.isEnabled(), !row.runs);
     if (row.runs) {
       EXPECT_TRUE(messages.empty());
       TickRunToEnd();
@@ -127,13 +123,13 @@ TEST_F(InputScreensTest, TheHeartLooksPressedWhileHeldAndRunsOnTheClick) {
     EXPECT_EQ(heart->Pixmap().cacheKey(), pressed);
     QTest::mouseRelease(heart, Qt::RightButton);
     EXPECT_EQ(heart->Pixmap().cacheKey(), released);
-    EXPECT_FALSE(window->RunActive());
+    EXPECT_FALSE(RunActive());
 
     QTest::mousePress(heart, Qt::LeftButton);
     EXPECT_EQ(heart->Pixmap().cacheKey(), pressed);
-    EXPECT_FALSE(window->RunActive());
+    EXPECT_FALSE(RunActive());
     QTest::mouseRelease(heart, Qt::LeftButton);
-    EXPECT_TRUE(window->RunActive());
+    EXPECT_TRUE(RunActive());
     EXPECT_EQ(heart->Pixmap().cacheKey(), released);
     EXPECT_EQ(heart->geometry(), place);
     TickRunToEnd();

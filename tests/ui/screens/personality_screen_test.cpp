@@ -1,5 +1,6 @@
-// The Personality Analyzer driven as a user drives it: names typed, the date typed, the selector
-// pressed, the heart clicked, and the timer ticked by hand through the progress to the report.
+// The Personality Analyzer driven as a user drives it, on a bare widget built from its rows: names
+// typed, the date typed, the selector pressed, the heart clicked, and the run ticked by hand
+// through the progress to the report.
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +10,8 @@
 #include <string>
 
 #include "report/report.h"
-#include "tests/ui/support/main_window_fixture.h"
+#include "tests/ui/support/screen_fixture.h"
 #include "ui/widgets/widgets.h"
-#include "ui/window/credits_dialog.h"
 
 namespace {
 
@@ -23,20 +23,17 @@ const QColor kMaroon(128, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-class PersonalityScreenTest : public MainWindowTest {
+class PersonalityScreenTest : public ScreenTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
-    AddCredits();
-    ASSERT_NO_FATAL_FAILURE(Activate());
-    ASSERT_NO_FATAL_FAILURE(EnterScreen(ScreenMode::Personality));
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    Enter(ScreenMode::Personality);
   }
 
-  QString Text(const char* name) { return Find<QLabel>(name)->text(); }
   QString PaneText(const char* name) { return Find<QPlainTextEdit>(name)->toPlainText(); }
 
   void TypeDate(const QDate& date) {
-    MainWindowTest::TypeDate("dtpBirthday", date);
+    ScreenTest::TypeDate("dtpBirthday", date);
     ASSERT_EQ(Find<QDateEdit>("dtpBirthday")->date(), date);
   }
 
@@ -70,15 +67,11 @@ class PersonalityScreenTest : public MainWindowTest {
 TEST_F(PersonalityScreenTest, TheProgressRunsFortyThreeStepsThenShowsTheReport) {
   ASSERT_NO_FATAL_FAILURE(EnterReport(kBudi));
   Click("imgTunggal");
-  EXPECT_FALSE(window->isEnabled());
+  EXPECT_FALSE(window.isEnabled());
   for (const char* name : {"indikator", "indikatorDasar", "lblGenerate"}) {
     EXPECT_TRUE(Find(name)->isVisible()) << name;
   }
   ExpectReportShown(false);
-  // The disabled window keeps its looks: the progress text is not greyed out.
-  const QPalette progressColours = Find("lblGenerate")->palette();
-  EXPECT_EQ(progressColours.color(QPalette::Disabled, QPalette::WindowText),
-            progressColours.color(QPalette::Active, QPalette::WindowText));
 
   struct Row {
     int tick;
@@ -97,23 +90,23 @@ TEST_F(PersonalityScreenTest, TheProgressRunsFortyThreeStepsThenShowsTheReport) 
     tick = row.tick;
     EXPECT_EQ(Text("lblGenerate"), row.caption) << "tick " << row.tick;
     EXPECT_EQ(bar->width(), row.width) << "tick " << row.tick;
-    EXPECT_EQ(window->isEnabled(), row.tick == 44) << "tick " << row.tick;
-    EXPECT_EQ(window->Busy(), row.tick != 44) << "tick " << row.tick;
+    EXPECT_EQ(window.isEnabled(), row.tick == 44) << "tick " << row.tick;
+    EXPECT_EQ(RunActive(), row.tick != 44) << "tick " << row.tick;
   }
-  EXPECT_FALSE(window->RunActive());
+  EXPECT_FALSE(RunActive());
   for (const char* name : {"indikator", "indikatorDasar", "lblGenerate"}) {
     EXPECT_FALSE(Find(name)->isVisible()) << name;
   }
   ExpectReportShown(true);
   EXPECT_EQ(Text("lblZodiak"), "Leo Boy");
   EXPECT_EQ(Find<TextLabel>("lblZodiak")->FontColor(), kNavy);
-  const auto [personality, today] = ExpectedPanes("Budi Santoso", "Budi", true);
-  EXPECT_EQ(PaneText("txtZod"), personality);
+  const auto [personalityPane, today] = ExpectedPanes("Budi Santoso", "Budi", true);
+  EXPECT_EQ(PaneText("txtZod"), personalityPane);
   EXPECT_EQ(PaneText("txtHariIni"), today);
   EXPECT_TRUE(PaneText("txtZod").startsWith("o> Sifat Umum :\n"));
   EXPECT_TRUE(PaneText("txtHariIni").startsWith("o> Keberuntungan :\n"));
   EXPECT_EQ(QApplication::focusWidget(), Find("txtFullName"));
-  EXPECT_FALSE(credits->isVisible());
+  EXPECT_EQ(creditsRevealed, 0);
 }
 
 // The panes are emptied before each fill, so a second run shows its report once.
@@ -123,13 +116,14 @@ TEST_F(PersonalityScreenTest, ASecondRunReplacesTheReport) {
   QTest::mouseRelease(Find("imgCewek"), Qt::LeftButton);
   Click("imgTunggal");
   EXPECT_EQ(TickToEnd(), 44);
-  const auto [personality, today] = ExpectedPanes("Budi Santoso", "Budi", false);
-  EXPECT_EQ(PaneText("txtZod"), personality);
+  const auto [personalityPane, today] = ExpectedPanes("Budi Santoso", "Budi", false);
+  EXPECT_EQ(PaneText("txtZod"), personalityPane);
   EXPECT_EQ(PaneText("txtHariIni"), today);
   EXPECT_EQ(Text("lblZodiak"), "Leo Girl");
   EXPECT_EQ(Find<TextLabel>("lblZodiak")->FontColor(), kMaroon);
 }
 
+// The screen asks for the credits dialog, which then holds the window, only for the exact names.
 TEST_F(PersonalityScreenTest, TheCreditsOpenOnlyForTheExactTriggerNames) {
   struct Row {
     const char* fullName;
@@ -146,15 +140,15 @@ TEST_F(PersonalityScreenTest, TheCreditsOpenOnlyForTheExactTriggerNames) {
     RunReport(
         {QString::fromLatin1(row.fullName), QString::fromLatin1(row.nickName), kBudi.birthday});
     ExpectReportShown(true);
-    EXPECT_EQ(credits->isVisible(), row.opens);
-    EXPECT_EQ(window->isEnabled(), !row.opens);
+    EXPECT_EQ(creditsRevealed, row.opens ? 1 : 0);
     // The credits dialog holds the window as a run does, though no run animates any more.
-    EXPECT_EQ(window->Busy(), row.opens);
+    EXPECT_EQ(window.isEnabled(), !row.opens);
+    EXPECT_FALSE(RunActive());
     if (row.opens) {
       EXPECT_EQ(QApplication::focusWidget() == Find("txtFullName"), false);
-      credits->reject();
-      EXPECT_TRUE(window->isEnabled());
-      EXPECT_FALSE(window->Busy());
+      // The dialog's closing enables the window again (checked with the window).
+      window.setEnabled(true);
+      creditsRevealed = 0;
     } else {
       EXPECT_EQ(QApplication::focusWidget(), Find("txtFullName"));
     }
@@ -204,8 +198,8 @@ TEST_F(PersonalityScreenTest, TheSelectorSwitchesLooksAndHidesTheReport) {
   QTest::mouseClick(girl, Qt::LeftButton);
   Click("lblClear");
   expectLooks(false);
-  Click("imgTombol1");
-  Click("imgTombol1");
+  Enter(ScreenMode::Home);
+  Enter(ScreenMode::Personality);
   expectLooks(false);
 }
 

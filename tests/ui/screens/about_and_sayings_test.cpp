@@ -1,13 +1,13 @@
-// Wise Words, the About panel, the Couple Game notice and the credits dialog's hold on the window.
+// Wise Words and the About panel on a bare widget built from their rows: the sayings' rotation, the
+// About text and the panel's hints.
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSet>
 
-#include "tests/ui/support/main_window_fixture.h"
+#include "tests/ui/support/screen_fixture.h"
 #include "ui/screens/about_text.h"
 #include "ui/screens/wise_words.h"
 #include "ui/widgets/widgets.h"
-#include "ui/window/credits_dialog.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ QSet<QString> AllSayings() {
   return sayings;
 }
 
-TEST_F(MainWindowTest, TheFirstSayingIsOneOfTheNineteen) {
-  EXPECT_TRUE(AllSayings().contains(Find<QLabel>("lblWise")->text()))
-      << Find<QLabel>("lblWise")->text().toStdString();
-}
+class AboutAndSayingsTest : public ScreenTest {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(ShowActive()); }
+};
 
 // Whatever saying a start shows first, the first click shows another one. The part alone, started
 // many times: each start draws its first saying at random, so a first saying the part did not keep
@@ -39,13 +39,15 @@ TEST(WiseWordsPart, TheFirstClickNeverRepeatsTheFirstSaying) {
   }
 }
 
-TEST_F(MainWindowTest, WiseWordsNeverShowTheSameSayingTwiceInARow) {
+// Each request, as the fourth toolbar button makes it, shows another saying.
+TEST_F(AboutAndSayingsTest, WiseWordsNeverShowTheSameSayingTwiceInARow) {
   const QSet<QString> sayings = AllSayings();
   auto* label = Find<QLabel>("lblWise");
+  wiseWords->ShowFirstSaying();  // as the window's start does
   QSet<QString> seen;
   QString previous = label->text();
   for (int i = 0; i < 400; ++i) {
-    Click("imgTombol4");
+    wiseWords->ShowAnotherSaying();
     const QString shown = label->text();
     ASSERT_NE(shown, previous) << "click " << i;
     ASSERT_TRUE(sayings.contains(shown));
@@ -56,15 +58,7 @@ TEST_F(MainWindowTest, WiseWordsNeverShowTheSameSayingTwiceInARow) {
   EXPECT_EQ(seen.size(), amorine::kWiseWordCount);
 }
 
-TEST_F(MainWindowTest, TheSayingStaysAcrossScreens) {
-  const QString saying = Find<QLabel>("lblWise")->text();
-  for (const char* button : {"imgTombol1", "imgTombol2", "imgTombol5", "imgTombol5"}) {
-    Click(button);
-  }
-  EXPECT_EQ(Find<QLabel>("lblWise")->text(), saying);
-}
-
-TEST_F(MainWindowTest, AboutPanelHoldsItsSeventeenLinesReadOnly) {
+TEST_F(AboutAndSayingsTest, AboutPanelHoldsItsSeventeenLinesReadOnly) {
   auto* pane = Find<QPlainTextEdit>("txtAbout");
   const QStringList lines = amorine::AboutLines();
   ASSERT_EQ(lines.size(), 17);
@@ -73,7 +67,7 @@ TEST_F(MainWindowTest, AboutPanelHoldsItsSeventeenLinesReadOnly) {
   EXPECT_TRUE(pane->isReadOnly());
   EXPECT_EQ(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
-  Click("imgTombol5");
+  Enter(ScreenMode::About);
   pane->setFocus();
   QTest::keyClick(pane, Qt::Key_Return);
   QTest::keyClick(pane, Qt::Key_Enter);
@@ -81,7 +75,7 @@ TEST_F(MainWindowTest, AboutPanelHoldsItsSeventeenLinesReadOnly) {
   EXPECT_EQ(pane->toPlainText(), lines.join('\n'));
 }
 
-TEST_F(MainWindowTest, AboutPanelNamesMakerAndTeamInItsHints) {
+TEST_F(AboutAndSayingsTest, AboutPanelNamesMakerAndTeamInItsHints) {
   EXPECT_EQ(Find("lblKalandra")->toolTip(),
             "Kalandra Software Inc. - Tarvenko Software Development Studio");
   EXPECT_EQ(Find("lblPellum")->toolTip(),
@@ -90,33 +84,6 @@ TEST_F(MainWindowTest, AboutPanelNamesMakerAndTeamInItsHints) {
   EXPECT_EQ(Find<QLabel>("lblKhusus")->text(),
             "Edisi khusus Bahasa Indonesia " + amorine::AuthorWebAddress());
   EXPECT_EQ(Find<QLabel>("lblSpecialThanks")->text(), "Special Thanks To");
-}
-
-TEST_F(MainWindowTest, CoupleGameNoticeIsCaptionedWithTheTitleOfThatMoment) {
-  Click("imgTombol2");
-  Tick(5 * 3);  // the marquee has scrolled three characters
-  const QString title = window->windowTitle();
-  ASSERT_NE(title, "Kalandra Amorine 2.5 - by Tarvenko - ");
-  Click("imgTombol3");
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].caption, title);
-  EXPECT_EQ(messages[0].text,
-            "Maaf, fungsi ini belum tersedia di versi 2.5.\r\nSilakan menunggu versi selanjutnya.");
-  EXPECT_EQ(driver->ScreenOnDisplay(), ScreenMode::Match);
-  EXPECT_TRUE(Find("txtNama1a")->isVisible());
-}
-
-TEST_F(MainWindowTest, ClosingTheCreditsDialogEnablesTheWindowAgain) {
-  AddCredits();
-  for (int round = 0; round < 2; ++round) {
-    window->setEnabled(false);
-    credits->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(credits.get()));
-    EXPECT_FALSE(window->isEnabled());
-    credits->close();
-    EXPECT_FALSE(credits->isVisible());
-    EXPECT_TRUE(window->isEnabled());
-  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Whatever a user pastes into a name box or enters as a date: what the box then holds, whether the
 // heart starts a run or the short-name message appears, and what reaches the engine and the
 // report builder. Pasting goes through the clipboard and Ctrl+V, so the box's own validator and
-// length limit decide, as they do for a user.
+// length limit decide, as they do for a user. The screens are built on a bare widget from their
+// rows.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -21,10 +22,9 @@
 #include "engine/match.h"
 #include "engine/zodiac.h"
 #include "report/report.h"
-#include "tests/ui/support/main_window_fixture.h"
 #include "tests/ui/support/name_box_ways.h"
+#include "tests/ui/support/screen_fixture.h"
 #include "ui/widgets/western_text.h"
-#include "ui/window/credits_dialog.h"
 
 namespace {
 
@@ -84,13 +84,9 @@ QString PaneLines(std::initializer_list<const std::vector<std::string>*> section
   return lines.join(QLatin1Char('\n'));
 }
 
-class BadInputTest : public MainWindowTest {
+class BadInputTest : public ScreenTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    AddCredits();
-    ASSERT_NO_FATAL_FAILURE(Activate());
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(ShowActive()); }
 
   // Fills the screen's inputs with a plain valid entry.
   void FillValid(ScreenMode screen) {
@@ -120,10 +116,10 @@ class BadInputTest : public MainWindowTest {
   bool Run(ScreenMode screen) {
     messages.clear();
     Click(screen == ScreenMode::Match ? "imgHeart" : "imgTunggal");
-    if (!window->RunActive()) return false;
-    driver->TickRunToEnd(0, 100000);
-    EXPECT_FALSE(window->RunActive());
-    EXPECT_TRUE(window->isEnabled());
+    if (!RunActive()) return false;
+    TickRunToEnd(100000);
+    EXPECT_FALSE(RunActive());
+    EXPECT_TRUE(window.isEnabled());
     return true;
   }
 
@@ -297,7 +293,7 @@ TEST_F(BadInputTest, PastedNamesTable) {
       const QString& held = wide || row.held15.isNull() ? row.held40 : row.held15;
       const std::string& bytes = wide || row.held15.isNull() ? row.bytes40 : row.bytes15;
 
-      EnterScreen(target.screen);
+      Enter(target.screen);
       FillValid(target.screen);
       auto* box = Find<QLineEdit>(target.name);
       box->setText(kBefore);
@@ -332,7 +328,7 @@ TEST_F(BadInputTest, PastedNamesTable) {
         EXPECT_EQ(messages[0].caption, "Kalandra Amorine 2.5");
         EXPECT_EQ(messages[0].text, kShortNameText);
         EXPECT_EQ(box->text(), held) << "the refusal leaves the inputs alone";
-        EXPECT_TRUE(window->isEnabled());
+        EXPECT_TRUE(window.isEnabled());
         continue;
       }
       EXPECT_TRUE(messages.empty());
@@ -369,7 +365,7 @@ TEST_F(BadInputTest, EveryWayIntoANameBoxPassesTheSameFilter) {
       {"a lone surrogate", Utf16(u"x\xDC00"), kBefore, Notice::Refused},
   };
   for (const Box& target : kBoxes) {
-    EnterScreen(target.screen);
+    Enter(target.screen);
     auto* box = Find<QLineEdit>(target.name);
     // The notices as the filter gives them; the tip that shows them is checked where it shows.
     const auto* filter = qobject_cast<const amorine::WesternNameValidator*>(box->validator());
@@ -398,7 +394,7 @@ TEST_F(BadInputTest, EveryWayIntoANameBoxPassesTheSameFilter) {
 // What the screen reader set reaches neither the engine nor the report: the run takes what the box
 // holds.
 TEST_F(BadInputTest, ANameSetThroughTheScreenReaderRunsAsTheBoxShowsIt) {
-  EnterScreen(ScreenMode::Match);
+  Enter(ScreenMode::Match);
   FillValid(ScreenMode::Match);
   QAccessibleInterface* accessible = Accessible("txtNama1b");
   accessible->editableTextInterface()->replaceText(0, accessible->textInterface()->characterCount(),
@@ -406,8 +402,8 @@ TEST_F(BadInputTest, ANameSetThroughTheScreenReaderRunsAsTheBoxShowsIt) {
   EXPECT_EQ(Find<QLineEdit>("txtNama1b")->text(), "Budi");
   ASSERT_TRUE(Run(ScreenMode::Match));
   ExpectMatchOf("Budi Santoso", "Budi", kEngineDate1, "Sari Dewi", "Sari", kEngineDate2);
-  ASSERT_TRUE(driver->MatchResult().has_value());
-  EXPECT_EQ(driver->MatchResult()->man.nickName, "Budi");
+  ASSERT_TRUE(match.Result().has_value());
+  EXPECT_EQ(match.Result()->man.nickName, "Budi");
 }
 
 // The first and the last date the pickers take, typed as a user types them, through a whole match
@@ -421,7 +417,7 @@ TEST_F(BadInputTest, FirstAndLastEnterableDatesRunThrough) {
     EXPECT_EQ(picker->maximumDate(), last) << name;
   }
 
-  EnterScreen(ScreenMode::Match);
+  Enter(ScreenMode::Match);
   FillValid(ScreenMode::Match);
   TypeDate("tglLahir1", first);
   TypeDate("tglLahir2", last);
@@ -437,7 +433,7 @@ TEST_F(BadInputTest, FirstAndLastEnterableDatesRunThrough) {
   ASSERT_TRUE(Run(ScreenMode::Match));
   ExpectMatchOf("Budi Santoso", "Budi", {9999, 12, 31}, "Sari Dewi", "Sari", {100, 1, 1});
 
-  EnterScreen(ScreenMode::Personality);
+  Enter(ScreenMode::Personality);
   FillValid(ScreenMode::Personality);
   for (const auto& [date, engineDate, caption] :
        {std::tuple{first, amorine::Date{100, 1, 1}, "Capricorn Boy"},
