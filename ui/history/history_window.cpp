@@ -51,7 +51,6 @@ constexpr int kCardInset = 3;
 constexpr int kTextLeft = 50;
 
 const QColor kInk = ToColor(kDeepRose);
-const QColor kListPaper(255, 241, 250);
 const QColor kCardPaper(255, 226, 245);
 const QColor kQuietInk(150, 70, 125);
 
