@@ -94,6 +94,7 @@ int main(int argc, char* argv[]) {
       line.platform.empty() ? qEnvironmentVariable("QT_QPA_PLATFORM").toStdString() : line.platform;
   pluginPathAsked = line.platformPluginPath;
   qInstallMessageHandler(HoldStartMessage);
+  amorine::StartReadingFontConfiguration();
   QApplication app(argc, argv);
   ReleaseHeldMessages();
 

@@ -62,6 +62,7 @@ int main(int argc, char* argv[]) {
   double settle = 0;
   if (argc == 3 && std::string_view(argv[1]) == "--settle") settle = std::atof(argv[2]);
   amorine::bench::OffscreenUnlessDisplayed();
+  amorine::StartReadingFontConfiguration();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
   QGuiApplication::setDesktopFileName(QStringLiteral("id.tarvenko.kalandra_amorine"));

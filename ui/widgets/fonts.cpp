@@ -34,6 +34,7 @@ void InstallFontSubstitutions() {
   // start-up, only to end at the same stand-in. Such a face gets no substitution list either:
   // with one, Qt sorts the look-alikes for every face it loads, at once, where without one it
   // asks only when a character is missing from the stand-in. The other faces keep the list.
+  FinishReadingFontConfiguration();
   const QStringList installed = QFontDatabase::families();
   for (const auto& s : kSubstitutions) {
     const QLatin1String face(s.face);

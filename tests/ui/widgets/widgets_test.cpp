@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
@@ -233,6 +235,39 @@ TEST(MouseRouting, TheSecondPressOfADoubleClickIsNoClick) {
   const QStringList expected{"down", "click", "up", "down", "up", "down", "click", "up"};
   EXPECT_EQ(DoubleClickCalls<PictureBox>(), expected);
   EXPECT_EQ(DoubleClickCalls<TextLabel>(), expected);
+}
+
+}  // namespace
+}  // namespace amorine
+
+namespace amorine {
+namespace {
+
+// The faces the layout names are their metric-compatible stand-ins wherever those are installed
+// and the faces are not, so the texts keep the widths and line breaks the layout was made for.
+TEST(LayoutFonts, FacesAreTheirInstalledStandIns) {
+  const struct {
+    const char* face;
+    const char* standIn;
+  } rows[] = {
+      {"Arial", "Liberation Sans"},
+      {"Times New Roman", "Liberation Serif"},
+      {"MS Sans Serif", "Liberation Sans"},
+      {"Arial Narrow", "Liberation Sans Narrow"},
+  };
+  const QStringList installed = QFontDatabase::families();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.face);
+    const QString face = QLatin1String(row.face);
+    const QString standIn = QLatin1String(row.standIn);
+    if (installed.contains(face, Qt::CaseInsensitive) ||
+        !installed.contains(standIn, Qt::CaseInsensitive)) {
+      continue;
+    }
+    for (const bool bold : {false, true}) {
+      EXPECT_EQ(QFontInfo(LayoutFont(face, 19, bold)).family().toStdString(), row.standIn);
+    }
+  }
 }
 
 }  // namespace
