@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
@@ -94,9 +95,12 @@ int main(int argc, char* argv[]) {
       line.platform.empty() ? qEnvironmentVariable("QT_QPA_PLATFORM").toStdString() : line.platform;
   pluginPathAsked = line.platformPluginPath;
   qInstallMessageHandler(HoldStartMessage);
-  amorine::StartReadingFontConfiguration();
   QApplication app(argc, argv);
   ReleaseHeldMessages();
+  // Fontconfig's set-up is read on a second thread while Qt connects to the accessibility bus,
+  // which it would otherwise do at the window's first label, before any font is needed.
+  amorine::StartReadingFontConfiguration();
+  QAccessible::isActive();
 
   QApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
   QApplication::setApplicationVersion(QStringLiteral(AMORINE_VERSION));

@@ -7,6 +7,7 @@
 // Keep the steps before show() in step with app/main.cpp.
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
@@ -62,8 +63,9 @@ int main(int argc, char* argv[]) {
   double settle = 0;
   if (argc == 3 && std::string_view(argv[1]) == "--settle") settle = std::atof(argv[2]);
   amorine::bench::OffscreenUnlessDisplayed();
-  amorine::StartReadingFontConfiguration();
   QApplication app(argc, argv);
+  amorine::StartReadingFontConfiguration();
+  QAccessible::isActive();
   QApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
   QGuiApplication::setDesktopFileName(QStringLiteral("id.tarvenko.kalandra_amorine"));
   amorine::InstallFontSubstitutions();

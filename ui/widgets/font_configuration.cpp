@@ -1,6 +1,3 @@
-#include <clocale>
-#include <cstdlib>
-
 #include "ui/widgets/fonts.h"
 
 #ifdef AMORINE_FONTCONFIG
@@ -18,11 +15,7 @@ std::jthread reader;
 }  // namespace
 
 void StartReadingFontConfiguration() {
-  // Qt removes a launcher's start-up notice from the environment while it connects, and a
-  // thread reading the environment meanwhile could miss a variable: then it all happens in turn.
-  if (reader.joinable() || std::getenv("DESKTOP_STARTUP_ID") != nullptr) return;
-  // As the application object will set it, so that it does not change under the reader's feet.
-  std::setlocale(LC_ALL, "");
+  if (reader.joinable()) return;
   // Reading the configuration files and the font caches is most of what the first font costs;
   // Qt finds it done and goes on from there.
   reader = std::jthread([] { FcInit(); });

@@ -6,10 +6,8 @@
 namespace amorine {
 
 // Where the system's fonts come through fontconfig, starts reading its configuration and its
-// list of fonts on a thread of its own, so that this overlaps with connecting to the window
-// system. Call it before the application object exists; it sets the locale from the environment
-// first, as the application object would. Elsewhere, or where the environment is about to
-// change, it does nothing.
+// list of fonts on a thread of its own, so that the program can do something else meanwhile.
+// Call it once the application object exists; elsewhere it does nothing.
 void StartReadingFontConfiguration();
 // Waits for that reading to end; InstallFontSubstitutions does.
 void FinishReadingFontConfiguration();

@@ -15,9 +15,9 @@ int main(int argc, char* argv[]) {
   // The window reads a history kept on disk: the tests get an empty data folder of their own,
   // whatever the machine's user keeps.
   const PrivateDataHome dataHome;
-  // As the program starts: the font configuration read beside the application's start.
-  amorine::StartReadingFontConfiguration();
   QApplication app(argc, argv);
+  // As the program starts: the font configuration read on a thread of its own.
+  amorine::StartReadingFontConfiguration();
   amorine::InstallFontSubstitutions();
 #ifndef AMORINE_WIDGETS_ALONE
   amorine::InstallQtTexts();
