@@ -53,10 +53,10 @@ void TextLabel::paintEvent(QPaintEvent* event) {
   // Laid out as QLabel lays out one line, so the letters stand where they would without a halo.
   // A single character has no neighbour to kern against or join with: it is taken straight
   // from the font, without the shaper (whose set-up per face is most of such a caption's cost).
-  QFont letters_font = font();
-  if (caption.size() == 1) letters_font.setStyleStrategy(QFont::PreferNoShaping);
+  QFont lettersFont = font();
+  if (caption.size() == 1) lettersFont.setStyleStrategy(QFont::PreferNoShaping);
   const QRectF box = contentsRect();
-  const QFontMetricsF metrics(letters_font);
+  const QFontMetricsF metrics(lettersFont);
   const qreal advance = metrics.horizontalAdvance(caption);
   const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
   qreal x = box.left();
@@ -72,7 +72,7 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     baseline += box.height() - metrics.height();
   }
   QPainterPath letters;
-  letters.addText(QPointF(x, baseline), letters_font, caption);
+  letters.addText(QPointF(x, baseline), lettersFont, caption);
 
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);

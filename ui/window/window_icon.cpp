@@ -15,8 +15,7 @@ class IconAfterFirstPaint final : public QObject {
   IconAfterFirstPaint(const QIcon& icon, QObject* parent) : QObject(parent), icon_(icon) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !painted_) {
-      painted_ = true;
+    if (event->type() == QEvent::Paint) {
       QCoreApplication::instance()->removeEventFilter(this);
       // Posted, so it runs once this paint has gone to the screen.
       QTimer::singleShot(0, this, [this] {
@@ -29,7 +28,6 @@ class IconAfterFirstPaint final : public QObject {
 
  private:
   QIcon icon_;
-  bool painted_ = false;
 };
 
 }  // namespace
