@@ -11,6 +11,7 @@
 #include "app/console_text.h"
 #include "app/page.h"
 #include "app/platform_plugins.h"
+#include "app/session_bus.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/pictures.h"
 #include "ui/window/credits_dialog.h"
@@ -95,11 +96,14 @@ int main(int argc, char* argv[]) {
       line.platform.empty() ? qEnvironmentVariable("QT_QPA_PLATFORM").toStdString() : line.platform;
   pluginPathAsked = line.platformPluginPath;
   qInstallMessageHandler(HoldStartMessage);
+  amorine::StartConnectingToSessionBus(platformAsked);
   QApplication app(argc, argv);
   ReleaseHeldMessages();
-  // Fontconfig's set-up is read on a second thread while Qt connects to the accessibility bus,
-  // which it would otherwise do at the window's first label, before any font is needed.
+  // Fontconfig's set-up is read on a second thread while Qt connects to the accessibility bus
+  // (through the session bus connection started above), which it would otherwise do at the
+  // window's first label, before any font is needed.
   amorine::StartReadingFontConfiguration();
+  amorine::FinishConnectingToSessionBus();
   QAccessible::isActive();
 
   QApplication::setApplicationName(QStringLiteral("kalandra-amorine"));

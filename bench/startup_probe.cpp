@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/session_bus.h"
 #include "bench/measuring.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/pictures.h"
@@ -63,8 +64,10 @@ int main(int argc, char* argv[]) {
   double settle = 0;
   if (argc == 3 && std::string_view(argv[1]) == "--settle") settle = std::atof(argv[2]);
   amorine::bench::OffscreenUnlessDisplayed();
+  amorine::StartConnectingToSessionBus(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString());
   QApplication app(argc, argv);
   amorine::StartReadingFontConfiguration();
+  amorine::FinishConnectingToSessionBus();
   QAccessible::isActive();
   QApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
   QGuiApplication::setDesktopFileName(QStringLiteral("id.tarvenko.kalandra_amorine"));
