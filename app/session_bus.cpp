@@ -23,10 +23,12 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-bool AccessibilityNeedsSessionBus(std::string_view platform, bool atSpiBusAddressGiven) {
-  if (atSpiBusAddressGiven) return false;
+bool ConnectsToSessionBusEarly(const BusStart& start) {
+  if (start.atSpiBusAddressGiven || start.sessionBusAddressGiven || start.startupIdGiven) {
+    return false;
+  }
   // "wayland;xcb" tries the first that starts; "xcb:option=value" carries the plugin's options.
-  const std::string_view first = platform.substr(0, platform.find(';'));
+  const std::string_view first = start.platform.substr(0, start.platform.find(';'));
   const std::string_view name = first.substr(0, first.find(':'));
   return name.empty() || StartsWithNoCase(name, "xcb") || StartsWithNoCase(name, "wayland");
 }
@@ -35,12 +37,19 @@ bool AccessibilityNeedsSessionBus(std::string_view platform, bool atSpiBusAddres
 namespace {
 // Joined at exit too, should the program end before the bus is needed.
 std::jthread connector;
+
+bool Given(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
 }  // namespace
 
 void StartConnectingToSessionBus(const std::string& platform) {
   if (connector.joinable()) return;
-  const char* atSpiAddress = std::getenv("AT_SPI_BUS_ADDRESS");
-  if (!AccessibilityNeedsSessionBus(platform, atSpiAddress != nullptr && *atSpiAddress != '\0')) {
+  if (!ConnectsToSessionBusEarly({platform, Given("AT_SPI_BUS_ADDRESS"),
+                                  Given("DBUS_SESSION_BUS_ADDRESS"),
+                                  Given("DESKTOP_STARTUP_ID")})) {
     return;
   }
   // Qt takes the first thread that asks which thread it is for the main thread: this one asks

@@ -26,34 +26,39 @@ void KeepMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
   startMessages << text;
 }
 
-TEST(SessionBus, IsConnectedEarlyOnlyWhereTheAccessibilityBridgeAsksForIt) {
+TEST(SessionBus, IsConnectedEarlyOnlyWhereItIsSlowAndTheAccessibilityBridgeAsksForIt) {
+  using amorine::BusStart;
   struct Row {
-    const char* platform;
-    bool atSpiBusAddressGiven;
+    BusStart start;
     bool connects;
   };
   const Row rows[] = {
-      {"", false, true},  // Qt's own choice: X11 or Wayland
-      {"xcb", false, true},
-      {"XCB", false, true},
-      {"xcb:nograb", false, true},
-      {"wayland", false, true},
-      {"wayland-egl", false, true},
-      {"wayland;xcb", false, true},
-      // No bridge: the tests' platform must not start a bus, or spawn dbus-launch for one.
-      {"offscreen", false, false},
-      {"minimal", false, false},
-      {"vnc:size=800x600", false, false},
-      {"offscreen;xcb", false, false},
-      // The bridge goes straight to the address it is given.
-      {"xcb", true, false},
-      {"", true, false},
+      {{""}, true},  // Qt's own choice: X11 or Wayland
+      {{"xcb"}, true},
+      {{"XCB"}, true},
+      {{"xcb:nograb"}, true},
+      {{"wayland"}, true},
+      {{"wayland-egl"}, true},
+      {{"wayland;xcb"}, true},
+      // No bridge: the tests' platform must not look for a bus, or start one.
+      {{"offscreen"}, false},
+      {{"minimal"}, false},
+      {{"vnc:size=800x600"}, false},
+      {{"offscreen;xcb"}, false},
+      // The bridge goes straight to the accessibility bus it is given.
+      {{.platform = "xcb", .atSpiBusAddressGiven = true}, false},
+      {{.platform = "", .atSpiBusAddressGiven = true}, false},
+      // A bus address given is quick to connect to, as a desktop session has it.
+      {{.platform = "xcb", .sessionBusAddressGiven = true}, false},
+      // Qt changes the environment while the connection would read it.
+      {{.platform = "xcb", .startupIdGiven = true}, false},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(amorine::AccessibilityNeedsSessionBus(row.platform, row.atSpiBusAddressGiven),
-              row.connects)
-        << '"' << row.platform << "\" " << (row.atSpiBusAddressGiven ? "with" : "without")
-        << " an accessibility bus address";
+    const BusStart& start = row.start;
+    EXPECT_EQ(amorine::ConnectsToSessionBusEarly(start), row.connects)
+        << '"' << start.platform << "\" accessibility bus " << start.atSpiBusAddressGiven
+        << ", session bus " << start.sessionBusAddressGiven << ", startup id "
+        << start.startupIdGiven;
   }
 }
 
@@ -73,8 +78,10 @@ TEST(SessionBus, IsAskedForBeforeTheApplicationObjectExists) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // A session bus that takes the connection and answers nothing until the application object
-  // is made: the connector is still at work meanwhile, as with a bus that is slow to start.
+  // A session bus where one is looked for when no address is given (the user's bus in the
+  // runtime folder), that takes the connection and answers nothing until the application object
+  // is made: the connector is still at work meanwhile, as with a bus that is slow to start. With
+  // no X display, no bus can be started for the test instead.
   const QTemporaryDir folder;
   const QByteArray socketPath = QFile::encodeName(folder.filePath(QStringLiteral("bus")));
   const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -87,14 +94,17 @@ int main(int argc, char* argv[]) {
     std::perror("session bus stand-in");
     return 1;
   }
-  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + socketPath);
-  qunsetenv("AT_SPI_BUS_ADDRESS");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+  for (const char* name :
+       {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DESKTOP_STARTUP_ID", "DISPLAY"}) {
+    qunsetenv(name);
+  }
 
   qInstallMessageHandler(KeepMessage);
   amorine::StartConnectingToSessionBus("xcb");
   pollfd waiting{listener, POLLIN, 0};
   int connection = -1;
-  if (poll(&waiting, 1, 10000) == 1) connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+  if (poll(&waiting, 1, 5000) == 1) connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
   busWasAsked = connection >= 0;
   const QCoreApplication app(argc, argv);
   qInstallMessageHandler(nullptr);
