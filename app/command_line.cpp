@@ -301,17 +301,23 @@ std::string NoDisplayText(const std::string& platform) {
   return text + "; run it in an X11 or Wayland session.";
 }
 
+std::vector<std::string> PlatformNames(std::string_view platform) {
+  std::vector<std::string> names;
+  while (!platform.empty()) {
+    const std::size_t end = std::min(platform.find(';'), platform.size());
+    std::string name(platform.substr(0, std::min(platform.find(':'), end)));
+    platform.remove_prefix(std::min(end + 1, platform.size()));
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
 std::string PlatformFailureText(const std::string& platform,
                                 const std::vector<std::string>& available) {
   if (platform.empty()) return NoDisplayText(platform);
-  // Qt tries the names in turn and matches them without regard to case.
-  std::string_view rest = platform;
-  while (!rest.empty()) {
-    const std::size_t end = std::min(rest.find(';'), rest.size());
-    std::string name(rest.substr(0, std::min(rest.find(':'), end)));
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const std::string& name : PlatformNames(platform)) {
     if (std::find(available.begin(), available.end(), name) != available.end()) {
       return NoDisplayText(platform);
     }

@@ -42,6 +42,11 @@ std::string VersionText(const std::string& version);
 // they echo through EscapeControls.
 std::string NoDisplayText(const std::string& platform);
 
+// The window-system plugins `platform` names (as -platform or QT_QPA_PLATFORM give it: possibly
+// a list of fallbacks, "wayland;xcb", each name possibly with arguments, "xcb:opt"), in the order
+// Qt tries them, without their arguments and in lower case, as Qt matches them.
+std::vector<std::string> PlatformNames(std::string_view platform);
+
 // The line printed when Qt could start no window system. `platform` is as above, possibly a
 // list of fallbacks ("wayland;xcb"), each name possibly with arguments ("xcb:opt"); `available`
 // holds the plugin names that are installed. When none of the names asked for is installed,

@@ -1,36 +1,24 @@
 #include "app/session_bus.h"
 
-#include <cstdlib>
+#include "app/command_line.h"
 
 #ifdef AMORINE_SESSION_BUS
 #include <QDBusConnection>
 #include <QThread>
+#include <cstdlib>
 #include <thread>
 #endif
 
 namespace amorine {
-namespace {
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool ConnectsToSessionBusEarly(const BusStart& start) {
   if (start.atSpiBusAddressGiven || start.sessionBusAddressGiven || start.startupIdGiven) {
     return false;
   }
-  // "wayland;xcb" tries the first that starts; "xcb:option=value" carries the plugin's options.
-  const std::string_view first = start.platform.substr(0, start.platform.find(';'));
-  const std::string_view name = first.substr(0, first.find(':'));
-  return name.empty() || StartsWithNoCase(name, "xcb") || StartsWithNoCase(name, "wayland");
+  // Qt starts the first of the plugins named that it can.
+  const std::vector<std::string> names = PlatformNames(start.platform);
+  if (names.empty() || names.front().empty()) return true;  // Qt's own choice: X11 or Wayland
+  return names.front().starts_with("xcb") || names.front().starts_with("wayland");
 }
 
 #ifdef AMORINE_SESSION_BUS
