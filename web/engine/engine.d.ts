@@ -1,0 +1,114 @@
+// The typed interface of web/engine/engine.js, the page's one way into the program's engine.
+//
+// engine.js is a hand-written ES module over the emscripten output (amorine_engine.js and
+// amorine_engine.wasm, -sMODULARIZE -sEXPORT_ES6, built by web/engine/CMakeLists.txt with em++).
+// The page never sees a pointer or a byte string: strings cross as UTF-8 JS strings; the
+// program's Windows-1252 texts are turned into UTF-8 once, at the module's C++ edge. Names passed
+// in must already hold only Windows-1252 characters (the page's name filter sees to it); a
+// character outside the set is answered by a thrown RangeError, never by a silently changed name.
+
+export interface Day { year: number; month: number; day: number }          // 1-based month
+export interface Person { fullName: string; nickName: string; birthDate: Day }
+
+export interface MatchOutcome {
+  result: number;          // MatchResult, per mille, integer (not clamped)
+  resultText: string;      // MatchResultText(result): "53.0"
+  aspects: number[];       // the nine AspectScores, per mille, chart order
+  aspectTexts: string[];   // AspectPercentText of each: "56 %"
+  aspectHints: string[];   // the bars' hints after a run: "Selera Musik = 56 %"
+  manCaption: string;      // "Leo Boy"
+  womanCaption: string;    // "Pisces Girl"
+}
+
+export interface ReportOutcome {
+  personality: string[];   // the lines the desktop's "Kepribadian :" pane shows, in order
+  today: string[];         // the lines the desktop's "Hari Ini :" pane shows, in order
+  caption: string;         // sign caption with " Boy"/" Girl"
+}
+
+// The ids of `Engine.texts`. Every fixed text the desktop shows, spelled once in the C++ table
+// core/program_texts.h; the composed ones (marked *) are built from table rows by the same
+// function the desktop calls.
+export type TextId =
+  | 'programName'            // "Kalandra Amorine 2.5": message boxes' caption, card, report head
+  | 'windowTitle'            // * "Kalandra Amorine 2.5 - by Tarvenko - ": the title marquee's text
+  | 'editionLine'            // * "Edisi khusus Bahasa Indonesia www.example.com/tarvenko"
+  | 'authorEmail' | 'authorWeb' | 'teamEmail'
+  | 'companyLine'            // About: "Kalandra Software Inc. - Tarvenko Software Development Studio"
+  | 'teamLine'               // * About: "Pellum Programming Team - email : pellum.team@example.com"
+  | 'specialThanks'          // About: "Special Thanks To"
+  | 'aboutTitle'             // "About Kalandra Amorine 2.5" (the About panel's name)
+  | 'shortNameMessage'       // the 3-character rule's message (its line break is "\r\n")
+  | 'replacedNotice'         // the name filter's notice: characters replaced
+  | 'refusedNotice'          // the name filter's notice: a character refused
+  | 'coupleGameNotice'       // the Couple Game button's message (its line break is "\r\n")
+  | 'runHint'                // the hearts' hint: "Press this button to execute Amorine"
+  | 'clearAll'               // "Clear All"
+  | 'pleaseWait'             // "Please wait" (the progress frame's name)
+  | 'completed'              // "Completed": the progress caption once the report is shown
+  | 'resultStart'            // "0.0": the result before its count-up
+  | 'percentSign'            // "%": beside the result
+  | 'matchFullName' | 'matchNickName' | 'matchBirthday'        // "Full Name", "Nickname", "Birthday"
+  | 'matchFullNameMan' | 'matchNickNameMan' | 'matchBirthdayMan'          // "Full Name (man)" ...
+  | 'matchFullNameWoman' | 'matchNickNameWoman' | 'matchBirthdayWoman'    // "... (woman)"
+  | 'reportFullName' | 'reportNickName' | 'reportBirthday'     // "Full Name", "NickName", "BirthDay"
+  | 'boy' | 'girl'           // "Boy", "Girl": the selector's names and the captions' endings
+  | 'personalityPane'        // "Kepribadian :"
+  | 'todayPane'              // "Hari Ini :"
+  | 'barLetter0' | 'barLetter1' | 'barLetter2' | 'barLetter3' | 'barLetter4'
+  | 'barLetter5' | 'barLetter6' | 'barLetter7' | 'barLetter8'  // "M", "P", "D", "C", "H", "L", "S", "E", "T"
+  | 'barHint0' | 'barHint1' | 'barHint2' | 'barHint3' | 'barHint4'
+  | 'barHint5' | 'barHint6' | 'barHint7' | 'barHint8'          // the bars' hints before a run: "Selera Musik" ... "Hobi" ...
+  | 'toolMinimize' | 'toolExit'                                // the frame's buttons' hints: " Minimize ", " Exit "
+  | 'toolPersonalityAnalyzer' | 'toolMatchIndicator' | 'toolCoupleGame' | 'toolWiseWords'
+  | 'toolAbout'              // the toolbar's hints, with the desktop's padding: " Personality Analyzer " ...
+  | 'creditsTitle'           // "Kalandra Amorine - Easter Egg"
+  | 'keysHeading'            // "Tombol pintas:" (F1's list of keys)
+  | 'keyHeart' | 'keyChooseBoy' | 'keyChooseGirl' | 'keyCopy' | 'keySave' | 'keyHistory'
+  | 'keyMinimise' | 'keyExit' | 'keyList'                      // the keys' duties: "Tombol hati layar ini" ...
+  | 'month1' | 'month2' | 'month3' | 'month4' | 'month5' | 'month6'
+  | 'month7' | 'month8' | 'month9' | 'month10' | 'month11' | 'month12';   // "Januari" ... "Desember"
+
+export interface NameFit { text: string; changed: boolean; refused: boolean }
+
+export interface Engine {
+  computeMatch(man: Person, woman: Person): MatchOutcome;
+  buildReport(person: Person, isBoy: boolean, today: Day): ReportOutcome;
+
+  // count-up rules, exactly the desktop's (80-bit extended arithmetic inside)
+  advanceCounter(counter: number): number;
+  matchCountUpContinues(result: number, counter: number): boolean;
+  reportProgressContinues(target: number, counter: number): boolean;
+  oneDecimalText(x: number): string;
+  matchResultText(result: number): string;
+  progressText(counter: number): string;   // "12.3 %"
+  progressWidth(counter: number): number;  // pixels at the desktop's scale
+  progressFullWidth: number;               // 300: the bar's width once "Completed"
+  reportTarget: number;                    // 200, as the desktop sets ReportTarget
+  tickMilliseconds: number;                // 25: the desktop timer's interval
+
+  signCaption(birthDate: Day, who: 'Boy' | 'Girl'): string;
+  aspectName(n: number): string;           // 0 .. 8, chart order; "" past the last
+  aspectPercentText(score: number): string; // "56 %"
+  indonesianDate(day: Day): string;        // "29 Februari 2024"
+
+  // names: the rules the desktop applies (minimum length 3, limits 40 full / 15 nick)
+  minNameLength: number;
+  fullNameLimit: number;        // 40, both screens
+  nickNameLimit: number;        // 15, the Match Indicator's nicknames
+  reportNickNameLimit: number;  // 40, the Personality Analyzer's nickname
+  isWestern(codePoint: number): boolean;       // in Windows-1252
+  strokeLetter(codePoint: number): string;     // plain twin of a stroke letter, or ""
+
+  // every fixed text the desktop shows, by id (see TextId), UTF-8
+  texts: Readonly<Record<TextId, string>>;
+  sayings: readonly string[];      // the nineteen Wise Words, in the desktop's order
+  aboutLines: readonly string[];   // the About pane's 17 lines, blanks included
+  creditsLines: readonly string[]; // Label1..Label5 of the credits dialog
+  months: readonly string[];       // "Januari" .. "Desember"
+  creditsTrigger: { fullName: string; nickName: string };  // compared whole and exactly
+  birthDateMin: Day;               // 1 January 100, the desktop pickers' minimum
+  birthDateMax: Day;               // 31 December 9999, the desktop pickers' maximum
+}
+
+export function loadEngine(options?: { wasmBinary?: Uint8Array; wasmUrl?: string }): Promise<Engine>;
