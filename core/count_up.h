@@ -16,6 +16,15 @@
 
 namespace amorine {
 
+// The interval of the timer that ticks both animations, in milliseconds.
+inline constexpr int kTickMilliseconds = 25;
+
+// The report progress's ReportTarget: it ends past 20.0 counter units, 100 %.
+inline constexpr std::int32_t kReportTarget = 200;
+
+// The width in pixels of the full progress bar, shown once the report is complete.
+inline constexpr int kProgressFullWidth = 300;
+
 // One animation step: the counter plus 0.47, added with a 64-bit significand and stored back as a
 // double.
 double AdvanceCounter(double counter);

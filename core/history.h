@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/program_texts.h"
 #include "core/results.h"
 
 namespace amorine {
@@ -34,14 +35,12 @@ struct HistoryEntry {
 // outside it and the file's reader drops anything outside it, so whatever is written reads back.
 // The name lengths are the name boxes' most characters, the dates the date pickers' range, which
 // is also the range the file's dates (with four-digit years) can hold.
-inline constexpr int kLeastNameLength = 3;  // shorter names are refused before a run
-inline constexpr int kMostFullNameLength = 40;
-inline constexpr int kMostMatchNickNameLength = 15;
-inline constexpr int kMostReportNickNameLength = 40;
+// The names' rules are those of program_texts.h.
 inline constexpr int kMostSignCaptionLength = 40;
 inline constexpr int kMostHistoryIdLength = 64;
-inline const QDate kFirstHistoryDate{100, 1, 1};
-inline const QDate kLastHistoryDate{9999, 12, 31};
+inline const QDate kFirstHistoryDate{kFirstBirthDate.year, kFirstBirthDate.month,
+                                    kFirstBirthDate.day};
+inline const QDate kLastHistoryDate{kLastBirthDate.year, kLastBirthDate.month, kLastBirthDate.day};
 
 // Whether `entry` keeps to those rules: names and captions of the boxes' lengths in characters of
 // the Western set without control characters, dates in range, a percentage as the screen shows

@@ -1,50 +1,32 @@
 #include "core/texts.h"
 
-#include <array>
 #include <cstdint>
 
-#include "engine/zodiac.h"
+#include "core/engine_date.h"
+#include "core/program_texts.h"
+#include "core/western_codec.h"
 
 namespace amorine {
-namespace {
-
-constexpr std::array<const char*, 9> kAspectNames{
-    "Selera Musik",         "Pergaulan",         "Kedewasaan",   "Kecerdasan",  "Kecocokan Hobi",
-    "Kecocokan Lingkungan", "Tingkat Kesabaran", "Faktor Emosi", "Keterbukaan",
-};
-
-constexpr std::array<const char*, 12> kMonths{
-    "Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
-    "Juli",    "Agustus",  "September", "Oktober", "November", "Desember",
-};
-
-}  // namespace
 
 QString ProgramName() {
-  return QStringLiteral("Kalandra Amorine 2.5");
+  return FromWestern(ProgramText(TextId::kProgramName));
 }
 
 QString AspectName(std::size_t n) {
-  return n < kAspectNames.size() ? QLatin1String(kAspectNames[n]) : QString();
+  return FromWestern(AspectNameOf(n));
 }
 
 QString AspectPercentText(std::int64_t score) {
-  return QString::number(score / 10) + QStringLiteral(" %");
+  return FromWestern(AspectPercentOf(score));
 }
 
-QString SignCaption(const QDate& birthday, const char* who) {
-  const std::int32_t sign = SignOfDay(DayOfYear(static_cast<std::uint16_t>(birthday.day()),
-                                                static_cast<std::uint16_t>(birthday.month())));
-  // Sign names are plain ASCII.
-  return QLatin1String(SignName(sign)) + QLatin1Char(' ') + QLatin1String(who);
+QString SignCaption(const QDate& birthday, bool isBoy) {
+  return FromWestern(SignCaptionOf(EngineDate(birthday), isBoy));
 }
 
 QString IndonesianDate(const QDate& date) {
   if (!date.isValid()) return QString();
-  return QStringLiteral("%1 %2 %3")
-      .arg(date.day())
-      .arg(QLatin1String(kMonths[static_cast<std::size_t>(date.month() - 1)]))
-      .arg(date.year());
+  return FromWestern(IndonesianDateOf(EngineDate(date)));
 }
 
 }  // namespace amorine

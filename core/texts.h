@@ -1,6 +1,7 @@
 #pragma once
 
-// Texts that several places of the program show: one spelling each.
+// Texts that several places of the program show, as Qt strings; the texts themselves and their
+// composition are those of program_texts.h.
 
 #include <QDate>
 #include <QString>
@@ -19,8 +20,8 @@ QString AspectName(std::size_t n);
 // An aspect score (per mille) as the chart's hints show it: whole per cent, truncated, "73 %".
 QString AspectPercentText(std::int64_t score);
 
-// The caption of a birthday's sign, with `who` after it: "Leo Boy", "Pisces Girl".
-QString SignCaption(const QDate& birthday, const char* who);
+// The caption of a birthday's sign, with "Boy" or "Girl" after it: "Leo Boy", "Pisces Girl".
+QString SignCaption(const QDate& birthday, bool isBoy);
 
 // A day as Indonesian texts write it: "29 Februari 2024"; empty for an invalid date.
 QString IndonesianDate(const QDate& date);

@@ -28,18 +28,18 @@ TEST(Texts, SignCaptions) {
   struct Row {
     const char* name;
     QDate birthday;
-    const char* who;
+    bool isBoy;
     const char* expected;
   };
   const Row rows[] = {
-      {"a Leo boy", QDate(1980, 8, 17), "Boy", "Leo Boy"},
-      {"a Pisces girl", QDate(1982, 3, 5), "Girl", "Pisces Girl"},
-      {"the last day of the year", QDate(1999, 12, 31), "Girl", "Capricorn Girl"},
-      {"leap day", QDate(2000, 2, 29), "Boy", "Pisces Boy"},
+      {"a Leo boy", QDate(1980, 8, 17), true, "Leo Boy"},
+      {"a Pisces girl", QDate(1982, 3, 5), false, "Pisces Girl"},
+      {"the last day of the year", QDate(1999, 12, 31), false, "Capricorn Girl"},
+      {"leap day", QDate(2000, 2, 29), true, "Pisces Boy"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(SignCaption(row.birthday, row.who), QString::fromLatin1(row.expected));
+    EXPECT_EQ(SignCaption(row.birthday, row.isBoy), QString::fromLatin1(row.expected));
   }
 }
 

@@ -1,6 +1,8 @@
 // The About panel's texts.
 #include "ui/screens/about_panel.h"
 
+#include "core/program_texts.h"
+#include "core/western_codec.h"
 #include "ui/screens/about_text.h"
 #include "ui/widgets/control_binding.h"
 #include "ui/widgets/widgets.h"
@@ -16,9 +18,8 @@ void AboutPanel::Build(InputScreens* /*inputs*/) {
 }
 
 void AboutPanel::FillAboutTexts() {
-  const QString maker =
-      QStringLiteral("Kalandra Software Inc. - Tarvenko Software Development Studio");
-  const QString team = QStringLiteral("Pellum Programming Team - email : ") + TeamEmailAddress();
+  const QString maker = FromWestern(ProgramText(TextId::kCompanyLine));
+  const QString team = FromWestern(TeamLine());
   ui_.lblKalandra->setToolTip(maker);
   ui_.lblKalandra->setAccessibleName(maker);
   ui_.lblPellum->setToolTip(team);

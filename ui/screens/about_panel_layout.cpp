@@ -1,5 +1,7 @@
 // The About panel's controls.
 #include "ui/screens/about_panel.h"
+
+#include "core/program_texts.h"
 #include "ui/screens/screen_looks.h"
 
 namespace amorine {
@@ -53,7 +55,7 @@ constexpr ControlRow kRows[] = {
      .parent = "pAbout",
      .box = {126, 188, 97, 17},
      .font = kThanksFont,
-     .text = "Special Thanks To"},
+     .text = ProgramText(TextId::kSpecialThanks)},
     {.name = "imgCHIP",
      .stack = 1010,
      .kind = Picture,
@@ -69,7 +71,7 @@ constexpr ControlRow kRows[] = {
      .font = kSmallFont,
      .ink = kNavy,
      .paper = kFieldPink,
-     .accessibleName = "About Kalandra Amorine 2.5"},
+     .accessibleName = ProgramText(TextId::kAboutTitle)},
 };
 
 }  // namespace

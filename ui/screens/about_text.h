@@ -1,7 +1,12 @@
 #pragma once
 
+// The About pane's and Wise Words' texts as the widgets take them; the texts themselves are in
+// core/program_texts.h.
+
 #include <QString>
 #include <QStringList>
+
+#include "core/program_texts.h"
 
 namespace amorine {
 
@@ -13,7 +18,7 @@ QString AuthorWebAddress();
 // Address in the hint over the programming team's emblem.
 QString TeamEmailAddress();
 
-constexpr int kWiseWordCount = 19;
+constexpr int kWiseWordCount = static_cast<int>(kWiseWords.size());
 
 // The saying at `index`; empty for an index outside 0 .. kWiseWordCount - 1.
 QString WiseWord(quint32 index);

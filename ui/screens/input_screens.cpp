@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 #include <QToolTip>
 
+#include "core/program_texts.h"
 #include "core/texts.h"
 #include "ui/screens/about_text.h"
 #include "ui/screens/window_services.h"
@@ -19,15 +20,11 @@ namespace {
 
 const QPoint kClearPressedOffset(2, 2);
 
-constexpr std::size_t kMinimumNameLength = 3;
-
-const QString kShortNameMessage = QStringLiteral(
-    "Data nama belum diisi secara benar.\r\nPanjang minimal nama adalah 3 karakter.");
+const QString kShortNameMessage = FromWesternBytes(ProgramText(TextId::kShortNameMessage));
 
 // Told at a name box when typing or pasting brought characters the Western set cannot hold.
-const QString kReplacedNotice =
-    QStringLiteral("Karakter yang tidak dapat dipakai diganti dengan huruf terdekat.");
-const QString kRefusedNotice = QStringLiteral("Karakter ini tidak dapat dipakai dalam nama.");
+const QString kReplacedNotice = FromWesternBytes(ProgramText(TextId::kReplacedNotice));
+const QString kRefusedNotice = FromWesternBytes(ProgramText(TextId::kRefusedNotice));
 
 }  // namespace
 
@@ -60,8 +57,7 @@ InputScreens::InputScreens(QWidget& window, const WindowServices& services)
           AMORINE_BIND(window, PictureBox, imgHeart2),
           AMORINE_BIND(window, TextLabel, lblKhusus)},
       lblClearRest_(ui_.lblClear->pos()) {
-  ui_.lblKhusus->setText(QStringLiteral("Edisi khusus Bahasa Indonesia") + QLatin1Char(' ') +
-                         AuthorWebAddress());
+  ui_.lblKhusus->setText(FromWesternBytes(EditionLine()));
   MouseHandlers& clear = ui_.lblClear->Handlers();
   clear.down = [this](const MouseArgs& args) { lblClearMouseDown(args); };
   clear.up = [this](const MouseArgs& args) { lblClearMouseUp(args); };
@@ -100,7 +96,7 @@ void InputScreens::WatchWesternText(QLineEdit* box) {
 bool InputScreens::NamesLongEnough(std::initializer_list<const std::string*> names) {
   // One byte is one character in the Western set, so the bytes the engine sees are what counts.
   for (const std::string* name : names) {
-    if (name->size() < kMinimumNameLength) {
+    if (name->size() < static_cast<std::size_t>(kLeastNameLength)) {
       services_.showMessage(ProgramName(), kShortNameMessage);
       return false;
     }

@@ -1,6 +1,8 @@
 // The controls both input screens share: the ribbon, "Clear All", the hearts' looks, the edition
 // note and the focus target.
 #include "ui/screens/input_screens.h"
+
+#include "core/program_texts.h"
 #include "ui/screens/screen_looks.h"
 
 namespace amorine {
@@ -47,7 +49,7 @@ constexpr ControlRow kRows[] = {
      .ink = kPurple,
      .paper = kBackgroundPink,
      .flags = kCentred,
-     .text = "Clear All"},
+     .text = ProgramText(TextId::kClearAll)},
     {.name = "lblKhusus",
      .stack = 460,
      .kind = Label,
@@ -60,7 +62,7 @@ constexpr ControlRow kRows[] = {
      .kind = PushButton,
      .box = {88, 432, 33, 17},
      .flags = kOutsideHeart,
-     .accessibleName = "Please wait"},
+     .accessibleName = ProgramText(TextId::kPleaseWait)},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/count_up.h"
 #include "core/engine_date.h"
 #include "core/history.h"
+#include "core/program_texts.h"
 #include "core/texts.h"
 #include "engine/match.h"
 #include "ui/screens/input_screens.h"
@@ -180,8 +181,8 @@ void MatchIndicator::imgHeartClick() {
       ComputeMatch(fullName1, nickName1, EngineDate(ui_.tglLahir1->date()), fullName2, nickName2,
                    EngineDate(ui_.tglLahir2->date()), state_.AspectScores);
   run_ = {};
-  run_.man = PersonOf(ui_.txtNama1a, ui_.txtNama1b, ui_.tglLahir1, "Boy");
-  run_.woman = PersonOf(ui_.txtNama2a, ui_.txtNama2b, ui_.tglLahir2, "Girl");
+  run_.man = PersonOf(ui_.txtNama1a, ui_.txtNama1b, ui_.tglLahir1, true);
+  run_.woman = PersonOf(ui_.txtNama2a, ui_.txtNama2b, ui_.tglLahir2, false);
   state_.MatchCounter = 0.0;
   state_.MatchAnimating = true;
   result_.reset();
@@ -242,7 +243,7 @@ void MatchIndicator::imgHeartMouseUp(const MouseArgs&) {
 // Any change of an input hides the result on display.
 void MatchIndicator::txtNama1aChange() {
   result_.reset();
-  ui_.lblHasil->setText(QStringLiteral("0.0"));
+  ui_.lblHasil->setText(FromWesternBytes(ProgramText(TextId::kResultStart)));
   ui_.shpTampilan->hide();
   ui_.lblBoy->hide();
   ui_.lblGirl->hide();
@@ -253,28 +254,27 @@ void MatchIndicator::ShowMatchResult() {
   inputs_->EndRun();
   for (std::size_t n = 0; n < ui_.bars.size(); ++n) {
     ShapeBox* bar = ui_.bars[n];
-    const auto height = static_cast<int>(state_.AspectScores[n] * 4 / 100);
+    const int height = AspectBarHeight(state_.AspectScores[n]);
     bar->setGeometry(bar->x(), kBarBase - height, bar->width(), height);
   }
   for (std::size_t n = 0; n < ui_.letters.size(); ++n) {
-    ui_.letters[n]->setToolTip(AspectName(n) + QStringLiteral(" = ") +
-                               AspectPercentText(state_.AspectScores[n]));
+    ui_.letters[n]->setToolTip(FromWesternBytes(AspectHintOf(n, state_.AspectScores[n])));
   }
   for (std::size_t n = 0; n < ui_.bars.size(); ++n) {
     ui_.bars[n]->setToolTip(ui_.letters[n]->toolTip());
   }
   ui_.shpTampilan->show();
-  ui_.lblBoy->setText(SignCaption(ui_.tglLahir1->date(), "Boy"));
-  ui_.lblGirl->setText(SignCaption(ui_.tglLahir2->date(), "Girl"));
+  ui_.lblBoy->setText(SignCaption(ui_.tglLahir1->date(), true));
+  ui_.lblGirl->setText(SignCaption(ui_.tglLahir2->date(), false));
   ui_.lblBoy->show();
   ui_.lblGirl->show();
   ui_.txtNama1a->setFocus();
 }
 
 RunPerson MatchIndicator::PersonOf(const QLineEdit* fullName, const QLineEdit* nickName,
-                                   const DatePicker* birthDate, const char* who) const {
+                                   const DatePicker* birthDate, bool isBoy) const {
   return {fullName->text(), nickName->text(), birthDate->date(),
-          SignCaption(birthDate->date(), who)};
+          SignCaption(birthDate->date(), isBoy)};
 }
 
 // The result of the run that just counted up: who from its start, its figures from the engine.

@@ -98,7 +98,7 @@ class MatchIndicator : public QObject, public ScreenPart {
   void RecordResult();
   // Who the run is for, as the engine was given them, with the signs the result shows.
   RunPerson PersonOf(const QLineEdit* fullName, const QLineEdit* nickName,
-                     const DatePicker* birthDate, const char* who) const;
+                     const DatePicker* birthDate, bool isBoy) const;
 
   QWidget& window_;
   InputScreens* inputs_ = nullptr;  // set once the screen is built

@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTime>
-#include <initializer_list>
 #include <vector>
 
 #include "core/count_up.h"
 #include "core/engine_date.h"
+#include "core/program_texts.h"
 #include "core/texts.h"
 #include "report/report.h"
 #include "ui/screens/input_screens.h"
@@ -28,29 +28,15 @@ const QColor kGirlCaption = ToColor(kWomanCaption);
 
 const QPoint kSelectedOffset(2, 2);
 
-// The full width of the progress frame indikatorDasar.
-constexpr int kProgressFullWidth = 300;
-
 // The full name and nickname that reveal the credits dialog, compared whole and exactly.
-const QString kCreditsFullName = QStringLiteral("Kalandra Amorine");
-const QString kCreditsNickName = QStringLiteral("Tarvenko");
+const QString kCreditsFullName = FromWesternBytes(ProgramText(TextId::kCreditsTriggerFullName));
+const QString kCreditsNickName = FromWesternBytes(ProgramText(TextId::kCreditsTriggerNickName));
 
-QString SectionLines(std::initializer_list<const std::vector<std::string>*> sections) {
-  QStringList lines;
-  for (const std::vector<std::string>* section : sections) {
-    for (const std::string& line : *section) lines.append(FromWesternBytes(line));
-  }
-  return lines.join(QLatin1Char('\n'));
-}
-
-// The two panes' lines: the person's sign, then what today holds for them.
-QString PersonalityLines(const ReportSections& report) {
-  return SectionLines({&report.SifatUmum, &report.WarnaFavorit});
-}
-
-QString TodayLines(const ReportSections& report) {
-  return SectionLines({&report.Keberuntungan, &report.Kesehatan, &report.Keuangan,
-                       &report.Pergaulan, &report.LoveStory});
+// A pane's text: its lines, one a line.
+QString PaneText(const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text.append(FromWesternBytes(line));
+  return text.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -160,7 +146,7 @@ void PersonalityAnalyzer::imgTunggalClick() {
   runDay_ = services_.today();
   BuildPersonalityReport(fullName, nickName, EngineDate(run_.person.birthDate),
                          state_.ReportSections, run_.isBoy, EngineDate(runDay_));
-  state_.ReportTarget = 200;
+  state_.ReportTarget = kReportTarget;
   state_.ReportCounter = 0.0;
   state_.ReportAnimating = true;
   report_.reset();
@@ -272,17 +258,17 @@ ReportRun PersonalityAnalyzer::RunOfInputs() const {
   const bool boy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
   const QDate birthDate = ui_.dtpBirthday->date();
   return {{ui_.txtFullName->text(), ui_.txtNickName->text(), birthDate,
-           SignCaption(birthDate, boy ? "Boy" : "Girl")},
+           SignCaption(birthDate, boy)},
           boy};
 }
 
 void PersonalityAnalyzer::ShowReport(bool fresh) {
-  ui_.lblGenerate->setText(QStringLiteral("Completed"));
+  ui_.lblGenerate->setText(FromWesternBytes(ProgramText(TextId::kCompleted)));
   ui_.indikator->resize(kProgressFullWidth, ui_.indikator->height());
 
   const bool boy = ui_.bvlCowok->Style() == BevelStyle::Lowered;
   ui_.lblZodiak->SetFontColor(boy ? kBoyText : kGirlText);
-  ui_.lblZodiak->setText(SignCaption(ui_.dtpBirthday->date(), boy ? "Boy" : "Girl"));
+  ui_.lblZodiak->setText(SignCaption(ui_.dtpBirthday->date(), boy));
   ui_.lblZodiak->show();
 
   ui_.txtZod->clear();
@@ -292,9 +278,10 @@ void PersonalityAnalyzer::ShowReport(bool fresh) {
                        ui_.txtNickName->text() == kCreditsNickName && services_.revealCredits();
 
   // Filled whole rather than line by line, so each pane opens at its first line.
-  ui_.txtZod->setPlainText(PersonalityLines(state_.ReportSections));
+  const ReportPanes panes = PanesOf(state_.ReportSections);
+  ui_.txtZod->setPlainText(PaneText(panes.personality));
   ui_.txtHariIni->clear();
-  ui_.txtHariIni->setPlainText(TodayLines(state_.ReportSections));
+  ui_.txtHariIni->setPlainText(PaneText(panes.today));
 
   ui_.blkPersonal->show();
   ui_.bygPersonal->show();
@@ -310,8 +297,8 @@ void PersonalityAnalyzer::ShowReport(bool fresh) {
 
 // The report on display: who from the run, both panes from the report's sections.
 void PersonalityAnalyzer::RecordReport(const QTime& time) {
-  report_ = ReportCopy{run_, PersonalityLines(state_.ReportSections),
-                       TodayLines(state_.ReportSections), runDay_, time};
+  const ReportPanes panes = PanesOf(state_.ReportSections);
+  report_ = ReportCopy{run_, PaneText(panes.personality), PaneText(panes.today), runDay_, time};
 }
 
 }  // namespace amorine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/program_texts.h"
 #include "ui/widgets/control_row.h"
 
 namespace amorine {
@@ -11,6 +12,6 @@ inline constexpr FontSpec kSignFont{"Times New Roman", 16, true, true};
 inline constexpr FontSpec kSmallFont{"MS Sans Serif", 11};
 inline constexpr FontSpec kSmallBoldFont{"MS Sans Serif", 11, true};
 
-inline constexpr const char* kRunHint = "Press this button to execute Amorine";
+inline constexpr const char* kRunHint = ProgramText(TextId::kRunHint);
 
 }  // namespace amorine

@@ -86,7 +86,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent, PictureCache& pic
     }
     case ControlKind::Label: {
       auto* label = new TextLabel(parent);
-      label->setText(QString::fromUtf8(row.text));
+      label->setText(FromWesternBytes(row.text));
       Qt::Alignment align = Qt::AlignTop;
       align |= (row.flags & kCentred) ? Qt::AlignHCenter : Qt::AlignLeft;
       label->setAlignment(align);
@@ -147,14 +147,14 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent, PictureCache& pic
     widget->setFont(LayoutFont(QLatin1String(row.font.face), row.font.pixelSize, row.font.bold,
                                row.font.italic));
   }
-  const QString hint = QString::fromUtf8(row.hint);
+  const QString hint = FromWesternBytes(row.hint);
   if (!hint.isEmpty()) widget->setToolTip(hint);
   // A screen reader announces a control by its own name, else its hint, else its caption. A
   // label's caption is left to its accessible interface, which reads it as it is now rather than
   // as it was when the label was made.
-  QString accessibleName = row.accessibleName ? QString::fromUtf8(row.accessibleName) : hint;
+  QString accessibleName = row.accessibleName ? FromWesternBytes(row.accessibleName) : hint;
   if (accessibleName.trimmed().isEmpty() && row.kind != ControlKind::Label) {
-    accessibleName = QString::fromUtf8(row.text);
+    accessibleName = FromWesternBytes(row.text);
   }
   if (!accessibleName.trimmed().isEmpty()) widget->setAccessibleName(accessibleName.trimmed());
   if (row.picture) pictures.Render(static_cast<PictureBox*>(widget), QLatin1String(row.picture));

@@ -7,13 +7,16 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "core/program_texts.h"
 #include "core/typed_date.h"
 #include "ui/widgets/qt_colours.h"
 
 namespace {
 
-const QDate kFirstDate(100, 1, 1);
-const QDate kLastDate(9999, 12, 31);
+const QDate kFirstDate(amorine::kFirstBirthDate.year, amorine::kFirstBirthDate.month,
+                       amorine::kFirstBirthDate.day);
+const QDate kLastDate(amorine::kLastBirthDate.year, amorine::kLastBirthDate.month,
+                      amorine::kLastBirthDate.day);
 
 // Keys that only change what the next key types.
 bool IsModifierKey(int key) {

@@ -31,25 +31,6 @@ bool IsLineBreakOrTab(char32_t c) {
          c == 0x2028 || c == 0x2029;
 }
 
-// Letters that have no decomposition but an obvious plain twin.
-char16_t StrokeLetter(char32_t c) {
-  struct Pair {
-    char32_t from;
-    char16_t to;
-  };
-  static constexpr Pair kPairs[] = {
-      {0x0110, u'D'}, {0x0111, u'd'}, {0x0126, u'H'}, {0x0127, u'h'}, {0x0131, u'i'},
-      {0x0138, u'k'}, {0x0141, u'L'}, {0x0142, u'l'}, {0x014A, u'N'}, {0x014B, u'n'},
-      {0x0166, u'T'}, {0x0167, u't'}, {0x0180, u'b'}, {0x01B5, u'Z'}, {0x01B6, u'z'},
-      {0x01E4, u'G'}, {0x01E5, u'g'}, {0x0268, u'i'}, {0x0289, u'u'}, {0x2010, u'-'},
-      {0x2011, u'-'},
-  };
-  for (const Pair& p : kPairs) {
-    if (p.from == c) return p.to;
-  }
-  return 0;
-}
-
 QString FromCodePoint(char32_t c) {
   return QString::fromUcs4(&c, 1);
 }

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "core/program_texts.h"
+#include "core/western_codec.h"
 #include "ui/widgets/fonts.h"
 
 namespace {
@@ -49,7 +51,7 @@ QFont FittedFont(QFont font, const QString& text, qreal width) {
 // Each caption in its face, fitted when the dialog is first shown: measuring loads the faces,
 // which start-up need not pay for a dialog that may never be shown.
 QLabel* MakeLabel(QWidget* parent, const LabelRow& row) {
-  auto* label = new QLabel(QString::fromLatin1(row.text), parent);
+  auto* label = new QLabel(amorine::FromWestern(row.text), parent);
   label->setObjectName(QString::fromLatin1(row.name));
   label->setGeometry(0, row.top, kClientWidth, row.height);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -71,7 +73,7 @@ TfrmEaster::TfrmEaster(QWidget* mainWindow)
                            Qt::MSWindowsFixedSizeDialogHint),
       mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("frmEaster"));
-  setWindowTitle(QStringLiteral("Kalandra Amorine - Easter Egg"));
+  setWindowTitle(amorine::FromWestern(amorine::ProgramText(amorine::TextId::kCreditsTitle)));
   setFixedSize(kClientWidth, kClientHeight);
   setFont(amorine::LayoutFont(QStringLiteral("MS Sans Serif"), 11));
   QPalette palette = this->palette();
@@ -82,11 +84,11 @@ TfrmEaster::TfrmEaster(QWidget* mainWindow)
   // clang-format off
   const LabelRow rows[] = {
     // name      top  height  text                                      face               px  bold   italic wrapped colour
-    {"Label1",   8,   33,     "Tarvenko",                               "Verdana",         27, true,  false, false,  {236, 236, 251}},
-    {"Label2",   48,  17,     "p r e s e n t s :",                      "MS Sans Serif",   13, true,  false, false,  {138, 247, 201}},
-    {"Label3",   72,  41,     "Kalandra Amorine",                       "Times New Roman", 37, true,  true,  false,  {250, 135, 218}},
-    {"Label4",   112, 25,     "2.0",                                    "Times New Roman", 27, true,  false, false,  {132, 186, 253}},
-    {"Label5",   152, 25,     "dedicated to : Pellum programming team", "Arial",           12, false, false, true,   {239, 194, 146}},
+    {"Label1",   8,   33,     amorine::kCreditsLines[0], "Verdana",         27, true,  false, false,  {236, 236, 251}},
+    {"Label2",   48,  17,     amorine::kCreditsLines[1], "MS Sans Serif",   13, true,  false, false,  {138, 247, 201}},
+    {"Label3",   72,  41,     amorine::kCreditsLines[2], "Times New Roman", 37, true,  true,  false,  {250, 135, 218}},
+    {"Label4",   112, 25,     amorine::kCreditsLines[3], "Times New Roman", 27, true,  false, false,  {132, 186, 253}},
+    {"Label5",   152, 25,     amorine::kCreditsLines[4], "Arial",           12, false, false, true,   {239, 194, 146}},
   };
   // clang-format on
   Label1 = MakeLabel(this, rows[0]);

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/program_texts.h"
 #include "core/texts.h"
+#include "core/western_codec.h"
 #include "ui/screens/window_services.h"
 #include "ui/widgets/widgets.h"
 
@@ -28,21 +30,21 @@ constexpr QKeyCombination kNone{};
 // clang-format off
 constexpr KeyRow kKeyTable[] = {
   // duty                         standard               keys                                              shown         text
-  {KeyDuty::PersonalityAnalyzer,  kOwn,                  {Qt::ALT | Qt::Key_1, kNone},                     "Alt+1",      "Personality Analyzer"},
-  {KeyDuty::MatchIndicator,       kOwn,                  {Qt::ALT | Qt::Key_2, kNone},                     "Alt+2",      "Match Indicator"},
-  {KeyDuty::CoupleGame,           kOwn,                  {Qt::ALT | Qt::Key_3, kNone},                     "Alt+3",      "Couple Game"},
-  {KeyDuty::WiseWords,            kOwn,                  {Qt::ALT | Qt::Key_4, kNone},                     "Alt+4",      "Wise Words"},
-  {KeyDuty::About,                kOwn,                  {Qt::ALT | Qt::Key_5, kNone},                     "Alt+5",      "About Kalandra Amorine 2.5"},
-  {KeyDuty::Heart,                kOwn,                  {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}, "Ctrl+Enter", "Tombol hati layar ini"},
-  {KeyDuty::ChooseBoy,            kOwn,                  {Qt::CTRL | Qt::Key_B, kNone},                    "Ctrl+B",     "Pilih cowok"},
-  {KeyDuty::ChooseGirl,           kOwn,                  {Qt::CTRL | Qt::Key_G, kNone},                    "Ctrl+G",     "Pilih cewek"},
-  {KeyDuty::ClearAll,             kOwn,                  {Qt::CTRL | Qt::Key_L, kNone},                    "Ctrl+L",     "Clear All"},
-  {KeyDuty::Copy,                 QKeySequence::Copy,    {kNone, kNone},                                   "Ctrl+C",     "Salin hasil atau laporan"},
-  {KeyDuty::Save,                 QKeySequence::Save,    {kNone, kNone},                                   "Ctrl+S",     "Simpan hasil atau laporan"},
-  {KeyDuty::History,              kOwn,                  {Qt::CTRL | Qt::Key_H, kNone},                    "Ctrl+H",     "Riwayat"},
-  {KeyDuty::Minimise,             kOwn,                  {Qt::CTRL | Qt::Key_M, kNone},                    "Ctrl+M",     "Perkecil jendela"},
-  {KeyDuty::Exit,                 kOwn,                  {Qt::CTRL | Qt::Key_Q, kNone},                    "Ctrl+Q",     "Keluar"},
-  {KeyDuty::ListKeys,             kOwn,                  {QKeyCombination(Qt::Key_F1), kNone},             "F1",         "Daftar ini"},
+  {KeyDuty::PersonalityAnalyzer,  kOwn,                  {Qt::ALT | Qt::Key_1, kNone},                     "Alt+1",      ProgramText(TextId::kKeyPersonalityAnalyzer)},
+  {KeyDuty::MatchIndicator,       kOwn,                  {Qt::ALT | Qt::Key_2, kNone},                     "Alt+2",      ProgramText(TextId::kKeyMatchIndicator)},
+  {KeyDuty::CoupleGame,           kOwn,                  {Qt::ALT | Qt::Key_3, kNone},                     "Alt+3",      ProgramText(TextId::kKeyCoupleGame)},
+  {KeyDuty::WiseWords,            kOwn,                  {Qt::ALT | Qt::Key_4, kNone},                     "Alt+4",      ProgramText(TextId::kKeyWiseWords)},
+  {KeyDuty::About,                kOwn,                  {Qt::ALT | Qt::Key_5, kNone},                     "Alt+5",      ProgramText(TextId::kAboutTitle)},
+  {KeyDuty::Heart,                kOwn,                  {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}, "Ctrl+Enter", ProgramText(TextId::kKeyHeart)},
+  {KeyDuty::ChooseBoy,            kOwn,                  {Qt::CTRL | Qt::Key_B, kNone},                    "Ctrl+B",     ProgramText(TextId::kKeyChooseBoy)},
+  {KeyDuty::ChooseGirl,           kOwn,                  {Qt::CTRL | Qt::Key_G, kNone},                    "Ctrl+G",     ProgramText(TextId::kKeyChooseGirl)},
+  {KeyDuty::ClearAll,             kOwn,                  {Qt::CTRL | Qt::Key_L, kNone},                    "Ctrl+L",     ProgramText(TextId::kClearAll)},
+  {KeyDuty::Copy,                 QKeySequence::Copy,    {kNone, kNone},                                   "Ctrl+C",     ProgramText(TextId::kKeyCopy)},
+  {KeyDuty::Save,                 QKeySequence::Save,    {kNone, kNone},                                   "Ctrl+S",     ProgramText(TextId::kKeySave)},
+  {KeyDuty::History,              kOwn,                  {Qt::CTRL | Qt::Key_H, kNone},                    "Ctrl+H",     ProgramText(TextId::kKeyHistory)},
+  {KeyDuty::Minimise,             kOwn,                  {Qt::CTRL | Qt::Key_M, kNone},                    "Ctrl+M",     ProgramText(TextId::kKeyMinimise)},
+  {KeyDuty::Exit,                 kOwn,                  {Qt::CTRL | Qt::Key_Q, kNone},                    "Ctrl+Q",     ProgramText(TextId::kKeyExit)},
+  {KeyDuty::ListKeys,             kOwn,                  {QKeyCombination(Qt::Key_F1), kNone},             "F1",         ProgramText(TextId::kKeyList)},
 };
 // clang-format on
 
@@ -127,11 +129,12 @@ void KeyboardActions::ReleaseHeld() {
 
 QString KeyboardActions::ShortcutList() {
   // The key column keeps a gap before the texts, as the tab stop did.
-  QString list = QStringLiteral("<p>Tombol pintas:</p><table cellspacing=\"0\" cellpadding=\"0\">");
+  QString list = QStringLiteral("<p>") + FromWestern(ProgramText(TextId::kKeysHeading)) +
+                 QStringLiteral("</p><table cellspacing=\"0\" cellpadding=\"0\">");
   for (const KeyRow& row : KeyTable()) {
     list += QStringLiteral("<tr><td style=\"padding-right: 16px\">%1</td><td>%2</td></tr>")
                 .arg(QString::fromLatin1(row.shown).toHtmlEscaped(),
-                     QString::fromLatin1(row.text).toHtmlEscaped());
+                     FromWestern(row.text).toHtmlEscaped());
   }
   return list + QStringLiteral("</table>");
 }

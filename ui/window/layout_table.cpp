@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/program_texts.h"
 #include "ui/screens/input_screens.h"
 #include "ui/screens/screen_list.h"
 #include "ui/screens/wise_words.h"
@@ -33,7 +34,7 @@ constexpr ControlRow kLayout[] = {
      .halo = kDeepRose,
      .flags = kCentred,
      .text = "-",
-     .hint = " Minimize "},
+     .hint = ProgramText(TextId::kToolMinimize)},
     {.name = "lblExit",
      .stack = 70,
      .kind = Label,
@@ -43,7 +44,7 @@ constexpr ControlRow kLayout[] = {
      .halo = kDeepRose,
      .flags = kCentred,
      .text = "x",
-     .hint = " Exit "},
+     .hint = ProgramText(TextId::kToolExit)},
     {.name = "imgMinExit_a",
      .stack = 80,
      .kind = Picture,
@@ -61,7 +62,7 @@ constexpr ControlRow kLayout[] = {
      .kind = Picture,
      .box = {277, 26, 40, 40},
      .picture = "tombol1",
-     .hint = " Personality Analyzer "},
+     .hint = ProgramText(TextId::kToolPersonalityAnalyzer)},
     {.name = "imgTombol1a",
      .stack = 110,
      .kind = Picture,
@@ -79,7 +80,7 @@ constexpr ControlRow kLayout[] = {
      .kind = Picture,
      .box = {322, 15, 45, 35},
      .picture = "tombol2",
-     .hint = " Match Indicator "},
+     .hint = ProgramText(TextId::kToolMatchIndicator)},
     {.name = "imgTombol2a",
      .stack = 140,
      .kind = Picture,
@@ -97,7 +98,7 @@ constexpr ControlRow kLayout[] = {
      .kind = Picture,
      .box = {373, 13, 44, 47},
      .picture = "tombol3",
-     .hint = " Couple Game "},
+     .hint = ProgramText(TextId::kToolCoupleGame)},
     {.name = "imgTombol3a",
      .stack = 170,
      .kind = Picture,
@@ -115,7 +116,7 @@ constexpr ControlRow kLayout[] = {
      .kind = Picture,
      .box = {418, 40, 38, 37},
      .picture = "tombol4",
-     .hint = " Wise Words "},
+     .hint = ProgramText(TextId::kToolWiseWords)},
     {.name = "imgTombol4a",
      .stack = 200,
      .kind = Picture,
@@ -133,7 +134,7 @@ constexpr ControlRow kLayout[] = {
      .kind = Picture,
      .box = {450, 72, 34, 51},
      .picture = "tombol5",
-     .hint = " About Kalandra Amorine 2.5 "},
+     .hint = ProgramText(TextId::kToolAbout)},
     {.name = "imgTombol5a",
      .stack = 230,
      .kind = Picture,

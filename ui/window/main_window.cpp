@@ -13,7 +13,10 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "core/count_up.h"
 #include "core/history_file.h"
+#include "core/program_texts.h"
+#include "core/western_codec.h"
 #include "core/texts.h"
 #include "ui/history/history_actions.h"
 #include "ui/screens/input_screens.h"
@@ -36,7 +39,7 @@ using namespace amorine;
 
 namespace {
 
-const QString kApplicationTitle = ProgramName() + QStringLiteral(" - by Tarvenko - ");
+const QString kApplicationTitle = FromWestern(WindowTitle());
 
 // Wayland gives a window no shape: there the mask limits input only, so the window is painted
 // translucent and only the heart gets colour. A web page's canvas has no shapes either, and what
@@ -136,7 +139,7 @@ void TUtama::CreateHomeScreen() {
 void TUtama::CreateTimer() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(25);
+  Timer1->setInterval(kTickMilliseconds);
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, &TUtama::Timer1Timer);
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "core/program_texts.h"
+#include "core/western_codec.h"
 #include "ui/screens/screen_list.h"
 #include "ui/screens/screen_part.h"
 #include "ui/screens/window_services.h"
@@ -82,8 +84,7 @@ void ScreenSwitch::imgTombol2Click() {
 void ScreenSwitch::imgTombol3Click() {
   // The caption is the title of this moment, wherever the marquee has scrolled it.
   services_.showMessage(window_.windowTitle(),
-                        QStringLiteral("Maaf, fungsi ini belum tersedia di versi 2.5.\r\n"
-                                       "Silakan menunggu versi selanjutnya."));
+                        FromWestern(ProgramText(TextId::kCoupleGameNotice)));
 }
 void ScreenSwitch::imgTombol4Click() {
   wiseWords_.ShowAnotherSaying();

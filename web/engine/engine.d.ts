@@ -6,6 +6,11 @@
 // program's Windows-1252 texts are turned into UTF-8 once, at the module's C++ edge. Names passed
 // in must already hold only Windows-1252 characters (the page's name filter sees to it); a
 // character outside the set is answered by a thrown RangeError, never by a silently changed name.
+// The module checks no name length: the page applies minNameLength and the limits first, as the
+// desktop does.
+//
+// loadEngine(): in a browser the wasm is fetched from beside engine.js (or from wasmUrl); under
+// node pass wasmBinary (without it, engine.js reads the file beside itself).
 
 export interface Day { year: number; month: number; day: number }          // 1-based month
 export interface Person { fullName: string; nickName: string; birthDate: Day }
@@ -16,6 +21,7 @@ export interface MatchOutcome {
   aspects: number[];       // the nine AspectScores, per mille, chart order
   aspectTexts: string[];   // AspectPercentText of each: "56 %"
   aspectHints: string[];   // the bars' hints after a run: "Selera Musik = 56 %"
+  barHeights: number[];    // the bars' heights in pixels at the desktop's scale (score x 4 / 100)
   manCaption: string;      // "Leo Boy"
   womanCaption: string;    // "Pisces Girl"
 }
@@ -26,18 +32,21 @@ export interface ReportOutcome {
   caption: string;         // sign caption with " Boy"/" Girl"
 }
 
-// The ids of `Engine.texts`. Every fixed text the desktop shows, spelled once in the C++ table
-// core/program_texts.h; the composed ones (marked *) are built from table rows by the same
-// function the desktop calls.
+// The ids of `Engine.texts`: every fixed text the desktop shows, each a row of the one C++ table
+// (core/program_texts.h, the row's key is the id), plus the texts composed of rows by the function
+// the desktop calls too (marked *), plus the month names.
 export type TextId =
   | 'programName'            // "Kalandra Amorine 2.5": message boxes' caption, card, report head
   | 'windowTitle'            // * "Kalandra Amorine 2.5 - by Tarvenko - ": the title marquee's text
+  | 'windowTitleTail'        // " - by Tarvenko - "
   | 'editionLine'            // * "Edisi khusus Bahasa Indonesia www.example.com/tarvenko"
+  | 'editionPrefix'          // "Edisi khusus Bahasa Indonesia"
   | 'authorEmail' | 'authorWeb' | 'teamEmail'
   | 'companyLine'            // About: "Kalandra Software Inc. - Tarvenko Software Development Studio"
   | 'teamLine'               // * About: "Pellum Programming Team - email : pellum.team@example.com"
+  | 'teamPrefix'             // "Pellum Programming Team - email : "
   | 'specialThanks'          // About: "Special Thanks To"
-  | 'aboutTitle'             // "About Kalandra Amorine 2.5" (the About panel's name)
+  | 'aboutTitle'             // "About Kalandra Amorine 2.5" (the About panel's name, Alt+5's duty)
   | 'shortNameMessage'       // the 3-character rule's message (its line break is "\r\n")
   | 'replacedNotice'         // the name filter's notice: characters replaced
   | 'refusedNotice'          // the name filter's notice: a character refused
@@ -63,7 +72,9 @@ export type TextId =
   | 'toolPersonalityAnalyzer' | 'toolMatchIndicator' | 'toolCoupleGame' | 'toolWiseWords'
   | 'toolAbout'              // the toolbar's hints, with the desktop's padding: " Personality Analyzer " ...
   | 'creditsTitle'           // "Kalandra Amorine - Easter Egg"
+  | 'creditsTriggerFullName' | 'creditsTriggerNickName'       // "Kalandra Amorine", "Tarvenko"
   | 'keysHeading'            // "Tombol pintas:" (F1's list of keys)
+  | 'keyPersonalityAnalyzer' | 'keyMatchIndicator' | 'keyCoupleGame' | 'keyWiseWords'  // Alt+1 .. Alt+4
   | 'keyHeart' | 'keyChooseBoy' | 'keyChooseGirl' | 'keyCopy' | 'keySave' | 'keyHistory'
   | 'keyMinimise' | 'keyExit' | 'keyList'                      // the keys' duties: "Tombol hati layar ini" ...
   | 'month1' | 'month2' | 'month3' | 'month4' | 'month5' | 'month6'
@@ -90,6 +101,7 @@ export interface Engine {
   signCaption(birthDate: Day, who: 'Boy' | 'Girl'): string;
   aspectName(n: number): string;           // 0 .. 8, chart order; "" past the last
   aspectPercentText(score: number): string; // "56 %"
+  aspectBarHeight(score: number): number;  // a bar's height in pixels at the desktop's scale
   indonesianDate(day: Day): string;        // "29 Februari 2024"
 
   // names: the rules the desktop applies (minimum length 3, limits 40 full / 15 nick)

@@ -263,8 +263,8 @@ TEST_F(RecordedRunsTest, EveryRecordOfEveryCharacterReadsBack) {
                       : QDateTime(kLastDay.addDays(-(n / 2)), QTime(23, 59, 59, 999));
   };
   const auto person = [](const QString& fullName, const QString& nickName, const QDate& birthday,
-                         const char* who) {
-    return amorine::RunPerson{fullName, nickName, birthday, amorine::SignCaption(birthday, who)};
+                         bool isBoy) {
+    return amorine::RunPerson{fullName, nickName, birthday, amorine::SignCaption(birthday, isBoy)};
   };
 
   auto writer = std::make_unique<HistoryStore>(file);
@@ -292,9 +292,9 @@ TEST_F(RecordedRunsTest, EveryRecordOfEveryCharacterReadsBack) {
       const QString other(longest ? 3 : amorine::kMostFullNameLength, QLatin1Char('x'));
       for (const bool manFirst : {false, true}) {
         amorine::MatchCard card;
-        card.man = person(manFirst ? full : other, nick, manFirst ? kFirstDay : kLastDay, "Boy");
+        card.man = person(manFirst ? full : other, nick, manFirst ? kFirstDay : kLastDay, true);
         card.woman = person(manFirst ? other : full, QString(nick.size(), QLatin1Char('y')),
-                            manFirst ? kLastDay : kFirstDay, "Girl");
+                            manFirst ? kLastDay : kFirstDay, false);
         amorine::AspectScores aspects{};
         const std::int32_t score = amorine::ComputeMatch(
             amorine::ToWesternBytes(card.man.fullName), amorine::ToWesternBytes(card.man.nickName),
