@@ -7,7 +7,9 @@
 // in must already hold only Windows-1252 characters (the page's name filter sees to it); a
 // character outside the set is answered by a thrown RangeError, never by a silently changed name.
 // The module checks no name length: the page applies minNameLength and the limits first, as the
-// desktop does.
+// desktop does (a text over 127 UTF-8 bytes, far beyond any name the limits let through, is a
+// RangeError). A birth date outside birthDateMin .. birthDateMax, or not a Day of whole numbers,
+// is a RangeError or TypeError too; `today` may be any day of the years 1 .. 65535.
 //
 // loadEngine(): in a browser the wasm is fetched from beside engine.js (or from wasmUrl); under
 // node pass wasmBinary (without it, engine.js reads the file beside itself).
@@ -110,6 +112,9 @@ export interface Engine {
   nickNameLimit: number;        // 15, the Match Indicator's nicknames
   reportNickNameLimit: number;  // 40, the Personality Analyzer's nickname
   isWestern(codePoint: number): boolean;       // in Windows-1252
+  // `text` through the program's Windows-1252 bytes and back: the same text when every character
+  // has a byte, null when one has none (the module takes such a name nowhere).
+  asWestern(text: string): string | null;
   strokeLetter(codePoint: number): string;     // plain twin of a stroke letter, or ""
 
   // every fixed text the desktop shows, by id (see TextId), UTF-8

@@ -113,6 +113,12 @@ function wrap(m) {
       return { personality: pane(0), today: pane(1), caption: text(m._amorine_report_caption()) };
     },
 
+    asWestern(name) {
+      putName(0, name, 'the text');
+      const pointer = m._amorine_as_western(0);
+      return pointer ? text(pointer) : null;
+    },
+
     advanceCounter: (counter) => m._amorine_advance_counter(counter),
     matchCountUpContinues: (result, counter) => m._amorine_match_continues(result, counter) !== 0,
     reportProgressContinues: (target, counter) => m._amorine_report_continues(target, counter) !== 0,

@@ -146,6 +146,13 @@ AMORINE_EXPORT const char* amorine_report_caption() {
   return OutWestern(reportCaption);
 }
 
+// The name in `slot` as the program keeps it, back as UTF-8; 0 (a null pointer) when a character
+// has no Windows-1252 byte.
+AMORINE_EXPORT const char* amorine_as_western(int slot) {
+  const auto bytes = Name(slot);
+  return bytes ? OutWestern(*bytes) : nullptr;
+}
+
 // The count-up rules.
 AMORINE_EXPORT double amorine_advance_counter(double counter) {
   return AdvanceCounter(counter);
