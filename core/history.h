@@ -33,9 +33,9 @@ struct HistoryEntry {
 
 // What an entry may hold: what the window can record, and no more. History::Record takes nothing
 // outside it and the file's reader drops anything outside it, so whatever is written reads back.
-// The name lengths are the name boxes' most characters, the dates the date pickers' range, which
-// is also the range the file's dates (with four-digit years) can hold.
-// The names' rules are those of program_texts.h.
+// The name lengths are the name boxes' most characters (kLeastNameLength and the limits in
+// program_texts.h), the dates the date pickers' range, which is also the range the file's dates
+// (with four-digit years) can hold.
 inline constexpr int kMostSignCaptionLength = 40;
 inline constexpr int kMostHistoryIdLength = 64;
 inline const QDate kFirstHistoryDate{kFirstBirthDate.year, kFirstBirthDate.month,

@@ -9,7 +9,6 @@
 
 #include "core/program_texts.h"
 #include "core/texts.h"
-#include "ui/screens/about_text.h"
 #include "ui/screens/window_services.h"
 #include "ui/widgets/control_binding.h"
 #include "ui/widgets/date_picker.h"
