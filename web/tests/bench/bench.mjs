@@ -7,8 +7,9 @@
 //   SITE_DIR and FLOOR_DIR are built sites with their .br copies (scripts/web bench makes both).
 //   AMORINE_NODE_MODULES names the node_modules holding puppeteer-core and lighthouse;
 //   CHROMIUM (or CHROME_PATH) the browser, /usr/bin/chromium by default.
-//   SITE_READY / FLOOR_READY: the CSS selector of the control whose enabling makes the page ready
-//   for its first tap (the page's heart, the floor's button).
+//   SITE_READY / FLOOR_READY: the CSS selector whose first match marks a page ready for its first
+//   tap: the page's heart once its engine is loaded and its controls wired (#heart.ready), the
+//   floor's button once its script has enabled it.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -54,7 +55,7 @@ const chromeFlags = ['--headless=new', '--no-sandbox', '--disable-gpu', '--disab
 
 const targets = [
   { name: 'floor page', dir: floorDir, ready: process.env.FLOOR_READY || '#tombol:enabled' },
-  { name: 'Kalandra Amorine', dir: siteDir, ready: process.env.SITE_READY || 'button.heart:enabled' },
+  { name: 'Kalandra Amorine', dir: siteDir, ready: process.env.SITE_READY || '#heart.ready' },
 ];
 
 const load = () => os.loadavg()[0];
@@ -200,7 +201,7 @@ try {
   const rows = [
     ['bytes sent on a first visit (brotli), service worker included', (t) => kb(m(t, 'sent'))],
     ['the site as stored (each file\'s .br copy)', (t) => kb(t.stored)],
-    ['ready for the first tap (control enabled; DevTools throttling), median', (t) => `${fixed(m(t, 'ready'), 2)} s`],
+    ['ready for the first tap (page wired, under DevTools throttling), median', (t) => `${fixed(m(t, 'ready'), 2)} s`],
     ['ready for the first tap, each run', (t) => `${range(t, 'ready', 2)} s`],
     ['Lighthouse performance', (t) => fixed(m(t, 'performance'), 0)],
     ['Lighthouse accessibility', (t) => fixed(m(t, 'accessibility'), 0)],

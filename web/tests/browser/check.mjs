@@ -141,6 +141,14 @@ async function press(view, selector) {
   if (x < 0 || y < 0 || x > viewport.width || y > viewport.height) {
     throw new Error(`${selector} lies off the screen, at ${Math.round(x)}, ${Math.round(y)}`);
   }
+  // What a finger or the pointer meets there must be the control itself.
+  const cover = await view.page.evaluate((px, py, sel) => {
+    const hit = document.elementFromPoint(px, py);
+    const target = document.querySelector(sel);
+    if (hit && target.contains(hit)) return null;
+    return hit ? `#${hit.id}`.replace(/^#$/, hit.className || hit.tagName) : 'nothing';
+  }, x, y, selector);
+  if (cover) check(false, `${view.size.name}: ${selector} can be reached`, `${cover} lies over its middle`);
   if (view.size.touch) await view.page.touchscreen.tap(x, y);
   else await view.page.mouse.click(x, y);
   await sleep(60);
@@ -290,6 +298,59 @@ async function openHistory(view) {
     await view.page.keyboard.up('Control');
   }
   await view.page.waitForSelector('#riwayat[open]', { timeout: 5000 }).catch(() => {});
+}
+
+// The same runs at once, inside the page: each box given its text as a keyboard's commit does
+// (an insertText edit, through the name filter), the dates set, the heart clicked; with reduced
+// motion the run ends inside the click. One round trip a row, for the long table.
+const handful = 3;
+function fillAndRun(boxes, dates, heart, reader) {
+  for (const d of document.querySelectorAll('dialog[open]')) d.close();
+  for (const [id, text] of boxes) {
+    const box = document.getElementById(id);
+    box.focus();
+    box.select();
+    if (!document.execCommand('insertText', false, text)) throw new Error(`${id} took no text`);
+  }
+  for (const [id, iso] of dates) {
+    const box = document.getElementById(id);
+    box.value = iso;
+    box.dispatchEvent(new Event('input', { bubbles: true }));
+    box.dispatchEvent(new Event('change', { bubbles: true }));
+  }
+  document.getElementById(heart).click();
+  return reader();
+}
+
+async function matchRowInPage(view, a, b) {
+  return view.page.evaluate(`(${fillAndRun})(${JSON.stringify([['txtNama1a', a.fullName], ['txtNama1b', a.nickName],
+    ['txtNama2a', b.fullName], ['txtNama2b', b.nickName]])}, ${JSON.stringify([['tglLahir1', a.birthDate], ['tglLahir2', b.birthDate]])},
+    'imgHeart', () => {
+      const items = [...document.querySelectorAll('#bars li')];
+      return {
+        resultText: document.getElementById('lblHasil').textContent,
+        aspectTexts: items.map((li) => li.querySelector('.aspect-pct').textContent),
+        aspectHints: items.map((li) => li.dataset.hint),
+        manCaption: document.getElementById('lblBoy').textContent,
+        womanCaption: document.getElementById('lblGirl').textContent,
+        chartShown: !document.getElementById('shpTampilan').hidden,
+      };
+    })`);
+}
+
+async function reportRowInPage(view, person, boy) {
+  await view.page.$eval(boy ? '#boy' : '#girl', (radio) => {
+    if (radio.checked) return;
+    radio.checked = true;
+    radio.dispatchEvent(new Event('change', { bubbles: true }));
+  });
+  return view.page.evaluate(`(${fillAndRun})(${JSON.stringify([['txtFullName', person.fullName], ['txtNickName', person.nickName]])},
+    ${JSON.stringify([['dtpBirthday', person.birthDate]])}, 'imgTunggal', () => ({
+      caption: document.getElementById('lblZodiak').textContent,
+      personality: document.getElementById('txtZod').textContent.split('\\n'),
+      today: document.getElementById('txtHariIni').textContent.split('\\n'),
+      shown: !document.getElementById('blkPersonal').hidden,
+    }))`);
 }
 
 async function closeDialog(view, id) {
@@ -775,16 +836,23 @@ part('figures', async () => {
   const view = await openPage(sizes.desktop, { reducedMotion: true });
   await load(view);
   let matchWrong = [];
-  for (const pair of pairs) {
-    await runMatch(view, pair.man, pair.woman);
-    const got = await matchOnPage(view);
+  for (const [n, pair] of pairs.entries()) {
+    let got;
+    if (n < handful) {
+      await runMatch(view, pair.man, pair.woman);
+      got = await matchOnPage(view);
+    } else {
+      await enterScreen(view, '#imgTombol2', '#screen-match');
+      got = await matchRowInPage(view, pair.man, pair.woman);
+    }
     const want = pair.expected;
     const ok = got.resultText === want.resultText && same(got.aspectTexts, want.aspectTexts) &&
       got.manCaption === want.manCaption && got.womanCaption === want.womanCaption &&
       (!want.aspectHints || same(got.aspectHints, want.aspectHints));
     if (!ok) matchWrong.push(`${pair.man.fullName} & ${pair.woman.fullName}: page ${JSON.stringify(got)} desktop ${JSON.stringify(want)}`);
   }
-  check(matchWrong.length === 0, `the page's percentage, nine aspects and captions equal the desktop's for all ${pairs.length} pairs`,
+  check(matchWrong.length === 0, `the page's percentage, nine aspects and captions equal the desktop's for all ${pairs.length} pairs ` +
+    `(${handful} through taps and the keyboard's commits, the rest as commits inside the page)`,
     matchWrong.slice(0, 3).join('\n'));
   await view.context.close();
 
@@ -795,12 +863,20 @@ part('figures', async () => {
     byDay.get(person.today).push(person);
   }
   const reportWrong = [];
+  let reportsDriven = 0;
   for (const [day, group] of byDay) {
     const dayView = await openPage(sizes.desktop, { reducedMotion: true, today: `${day}T12:00:00` });
     await load(dayView);
     for (const person of group) {
-      await runReport(dayView, person.person, person.isBoy);
-      const got = await reportOnPage(dayView);
+      let got;
+      if (reportsDriven < handful) {
+        ++reportsDriven;
+        await runReport(dayView, person.person, person.isBoy);
+        got = await reportOnPage(dayView);
+      } else {
+        await enterScreen(dayView, '#imgTombol1', '#screen-personality');
+        got = await reportRowInPage(dayView, person.person, person.isBoy);
+      }
       const want = person.expected;
       if (got.caption !== want.caption || !same(got.personality, want.personality) || !same(got.today, want.today)) {
         reportWrong.push(`${person.person.fullName} (${person.isBoy ? 'boy' : 'girl'}, ${day}): page ${JSON.stringify(got)} desktop ${JSON.stringify(want)}`);
@@ -808,7 +884,8 @@ part('figures', async () => {
     }
     await dayView.context.close();
   }
-  check(reportWrong.length === 0, `the page's report lines and captions equal the desktop's for all ${people.length} people`,
+  check(reportWrong.length === 0, `the page's report lines and captions equal the desktop's for all ${people.length} people ` +
+    `(${handful} through taps, the rest inside the page)`,
     reportWrong.slice(0, 2).join('\n'));
 });
 
