@@ -451,6 +451,15 @@ for (const size of [sizes.desktop, sizes.phone]) {
     const turned = (t) => t.length >= facts.texts.windowTitle.trim().length - 1 && facts.texts.windowTitle.repeat(2).includes(t);
     check(titles.every(turned) && titles[0] !== titles[1], `${where}: the title is the program's marquee`, titles.join(' | '));
     check(await view.page.evaluate(() => document.documentElement.lang === 'id'), `${where}: the page says it is in Indonesian`);
+    if (!size.mobile) {
+      const heart = await view.page.$eval('#heart', (h) => {
+        const r = h.getBoundingClientRect();
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height, w: innerWidth, h: innerHeight };
+      });
+      check(heart.left >= 0 && heart.top >= 0 && heart.right <= heart.w && heart.bottom <= heart.h &&
+        heart.width === 512 && heart.height === 460, `${where}: the whole heart shows, at the desktop window's 512 × 460`,
+      JSON.stringify(heart));
+    }
     await inspect(view, 'home');
 
     // Wise Words: another saying on request.
