@@ -9,7 +9,6 @@
 
 #include "app/command_line.h"
 #include "app/console_text.h"
-#include "app/page.h"
 #include "app/platform_plugins.h"
 #include "app/session_bus.h"
 #include "ui/widgets/fonts.h"
@@ -111,7 +110,6 @@ int main(int argc, char* argv[]) {
   // Named after the installed desktop entry, so task bars on Wayland find its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("id.tarvenko.kalandra_amorine"));
   amorine::InstallFontSubstitutions();
-  amorine::PreparePage();
   // Before any window: Qt's own texts (file dialog, buttons, edit menus) in Indonesian.
   if (!amorine::InstallQtTexts()) {
     qWarning("Qt's texts stay in English: their translation is missing");
@@ -123,7 +121,6 @@ int main(int argc, char* argv[]) {
   TUtama utama;
   TfrmEaster frmEaster(&utama);
   utama.SetCreditsDialog(&frmEaster);
-  amorine::ConnectPage(utama);
 
   utama.CentreOnScreen();
   utama.show();

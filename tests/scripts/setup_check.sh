@@ -9,6 +9,8 @@
 # - Nothing missing: nothing printed, nothing installed, whoever runs it.
 # - `setup run` installs what packing the build tree with cpack needs, too; the full set-up
 #   installs man, which the package check reads the manual page with.
+# - The full set-up installs Debian's npm where no npm is on the PATH (a node of one's own may
+#   bring its own); `setup run` never needs it. Cases named no_npm_* run without one.
 set -uo pipefail
 setup="$1"
 scratch="$(mktemp -d)"
@@ -50,7 +52,10 @@ cat >"$bin/su" <<EOF
 [ "\$1" = -c ] || exit 2
 FAKE_UID=0 exec bash -c "\$2"
 EOF
-chmod +x "$bin"/* "$scratch/sudo"
+cat >"$scratch/npm" <<'EOF'
+#!/bin/sh
+EOF
+chmod +x "$bin"/* "$scratch/sudo" "$scratch/npm"
 
 refusal='^scripts/setup: [0-9]+ Debian package\(s\) missing and no sudo: install them as root once with'
 # name | checkout | uid | sudo | missing | argument | status | stderr (regex) | calls (regex)
@@ -63,6 +68,8 @@ odd_path_without_sudo|odd|1000|no|cmake|run|1|$refusal  su -c .*checkout.*  then
 nothing_missing|plain|1000|no||run|0|^$|^$
 run_installs_packing_tools|plain|0|no|all|run|0|^$|install .* dpkg-dev file( |$)
 test_installs_man|plain|0|no|all||0|^$|install .* man-db( |$)
+no_npm_test_installs_npm|plain|0|no|||0|^$|^apt-get uid=0 update -qq apt-get uid=0 install .* npm$
+no_npm_run_needs_none|plain|0|no||run|0|^$|^$
 "
 
 while IFS='|' read -r name where uid sudo missing argument status err_re calls_re; do
@@ -70,8 +77,9 @@ while IFS='|' read -r name where uid sudo missing argument status err_re calls_r
   checkout="$scratch/plain"
   [ "$where" = odd ] && checkout="$scratch/Budi's checkout"
   : >"$log"
-  rm -f "$bin/sudo"
+  rm -f "$bin/sudo" "$bin/npm"
   [ "$sudo" = yes ] && ln -s "$scratch/sudo" "$bin/sudo"
+  [[ $name == no_npm_* ]] || ln -s "$scratch/npm" "$bin/npm"
   (cd "$checkout" && env -i PATH="$bin" FAKE_UID="$uid" FAKE_MISSING="$missing" \
     bash scripts/setup $argument) >"$scratch/out" 2>"$scratch/err"
   got=$?

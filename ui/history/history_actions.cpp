@@ -30,18 +30,7 @@ void HistoryActions::Record(const SharedResult& result) {
 void HistoryActions::Open() {
   // Not while a run or the credits dialog holds the window.
   if (services_.busy()) return;
-  if (!DialogsWait) {
-    // In a web page the window stays open on its own, modal to the main window, until closed.
-    auto* dialog = new HistoryWindow(store_, window_);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    if (Confirm) dialog->Confirm = Confirm;
-    connect(dialog, &HistoryWindow::ShowEntry, this, &HistoryActions::Show);
-    if (Opening) Opening(*dialog);
-    dialog->open();
-    return;
-  }
   HistoryWindow dialog(store_, window_);
-  if (Confirm) dialog.Confirm = Confirm;
   connect(&dialog, &HistoryWindow::ShowEntry, this, &HistoryActions::Show);
   if (Opening) Opening(dialog);
   dialog.exec();

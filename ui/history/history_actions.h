@@ -42,11 +42,6 @@ class HistoryActions : public QObject {
   // Called with the Riwayat window before it opens; tests answer its questions there.
   std::function<void(HistoryWindow& dialog)> Opening;
 
-  // Whether opening waits until Riwayat is closed; in a web page nothing can wait, and the window
-  // stays open on its own. Its questions go to `Confirm` where that is set.
-  bool DialogsWait = true;
-  std::function<bool(const QString& caption, const QString& question)> Confirm;
-
  signals:
   // An entry is about to be shown on `mode`'s screen, which must be on display first, as its
   // toolbar button shows it.

@@ -721,7 +721,7 @@ void HistoryWindow::showEvent(QShowEvent* event) {
   ui_.lstRiwayat->setFocus();
 }
 
-// A screen smaller than the window (a web page's, a small laptop's) gets it whole, frame and all,
+// A screen smaller than the window (a small laptop's) gets it whole, frame and all,
 // rather than a window whose buttons lie off the screen. A window that fits stays as placed.
 void HistoryWindow::FitScreen() {
   const QScreen* where = screen();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -10,21 +9,6 @@
 class QWidget;
 
 namespace amorine {
-
-// A web page's own ways of doing what a desktop does with windows and files, for a window that
-// lives in a page; each is empty on the desktop, where the window system and the save dialog do it.
-struct PageServices {
-  // Hands a file to the browser: a download.
-  using HandOver =
-      std::function<bool(const QString& fileName, const QString& mimeType, const QByteArray& bytes)>;
-  HandOver download;
-  HandOver share;  // the browser's share sheet; empty where it cannot share files
-  std::function<void()> minimise;  // a page has no task bar to minimise to
-  std::function<void()> quit;      // and a program that ends must not leave a broken page
-  // Nothing in a page may wait for an answer in a loop of its own: a question the user must
-  // answer before anything goes on is the browser's own.
-  std::function<bool(const QString& caption, const QString& question)> confirm;
-};
 
 // What the parts of the window need from the window itself, built once by the window and handed
 // to each part, so that no part reaches back into the window. Tests answer these through the
@@ -47,15 +31,6 @@ struct WindowServices {
   // Presses a control as a left click does, its pressed look held for a moment, for the keys;
   // false where a click could not reach it, while a run animates, or before the keys are made.
   std::function<bool(QWidget& control)> pressAsClick;
-  // Whether dragging the background moves the window: not in a web page, which keeps the heart
-  // where the page laid it out.
-  bool windowMoves = true;
-  // Whether a dialog, a message or a menu may hold its caller until it is answered: not in a web
-  // page, where nothing can wait; there they are shown and answered later.
-  bool dialogsWait = true;
-  // In a web page, how files reach the user (see PageServices); empty on the desktop.
-  PageServices::HandOver download;
-  PageServices::HandOver share;
 };
 
 }  // namespace amorine

@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,9 +34,6 @@ const QString kCopyCard = QStringLiteral("Salin hasil sebagai gambar");
 const QString kSaveCard = QStringLiteral("Simpan hasil sebagai gambar\u2026");
 const QString kCopyReport = QStringLiteral("Salin laporan");
 const QString kSaveReport = QStringLiteral("Simpan laporan\u2026");
-// Where the browser has a share sheet (a phone's): to a chat or another app.
-const QString kShareCard = QStringLiteral("Bagikan hasil sebagai gambar\u2026");
-const QString kShareReport = QStringLiteral("Bagikan laporan\u2026");
 
 // The menu in the window's pinks rather than the desktop's grey.
 constexpr const char* kMenuStyle = R"(
@@ -56,11 +52,6 @@ bool HasSelection(QWidget* widget) {
     return inner != nullptr && inner->hasSelectedText();
   }
   return false;
-}
-
-// The name the save dialog would suggest, for a browser's download or share sheet.
-QString FileNameOf(const SaveQuestion& question) {
-  return QFileInfo(question.suggestedPath).fileName();
 }
 
 }  // namespace
@@ -136,18 +127,7 @@ QByteArray ShareActions::CardPng(const MatchCard& card) const {
 }
 
 void ShareActions::SaveMatchCard(const MatchCard& card) {
-  SaveTo(CardSaveQuestion(card), QStringLiteral("image/png"), CardPng(card));
-}
-
-void ShareActions::ShareMatchCard(const MatchCard& card) {
-  const QByteArray png = CardPng(card);
-  if (png.isEmpty()) return;
-  services_.share(FileNameOf(CardSaveQuestion(card)), QStringLiteral("image/png"), png);
-}
-
-void ShareActions::ShareReport(const ReportCopy& report) {
-  services_.share(FileNameOf(ReportSaveQuestion(report)), QStringLiteral("text/plain"),
-                  PersonalityReportText(report).toUtf8());
+  SaveTo(CardSaveQuestion(card), CardPng(card));
 }
 
 void ShareActions::CopyReport(const ReportCopy& report) {
@@ -155,17 +135,10 @@ void ShareActions::CopyReport(const ReportCopy& report) {
 }
 
 void ShareActions::SaveReport(const ReportCopy& report) {
-  SaveTo(ReportSaveQuestion(report), QStringLiteral("text/plain;charset=utf-8"),
-         PersonalityReportText(report).toUtf8());
+  SaveTo(ReportSaveQuestion(report), PersonalityReportText(report).toUtf8());
 }
 
-void ShareActions::SaveTo(const SaveQuestion& question, const QString& mimeType,
-                          const QByteArray& bytes) {
-  // In a web page the browser puts the file in its downloads, where the user keeps files.
-  if (services_.download) {
-    if (!bytes.isEmpty()) services_.download(FileNameOf(question), mimeType, bytes);
-    return;
-  }
+void ShareActions::SaveTo(const SaveQuestion& question, const QByteArray& bytes) {
   const QString path = AskFileName(question);
   if (path.isEmpty()) return;
   const QString reason = SaveWhole(path, [&bytes](QIODevice& file) {
@@ -209,21 +182,8 @@ bool ShareActions::ShowAreaMenu(const ScreenPart& area, const QPoint& globalPos)
     if (card) SaveMatchCard(*card);
     if (report) SaveReport(*report);
   });
-  if (services_.share) {
-    addItem(card ? kShareCard : kShareReport, [this, card, report] {
-      if (card) ShareMatchCard(*card);
-      if (report) ShareReport(*report);
-    });
-  }
   menu->addSeparator();
   addItem(QStringLiteral("Riwayat\u2026"), [this] { emit HistoryAsked(); });
-  if (!services_.dialogsWait) {
-    // In a web page nothing can wait for the menu: it stays up on its own until chosen from.
-    for (const auto& [action, act] : items) connect(action, &QAction::triggered, this, act);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(globalPos);
-    return true;
-  }
   const std::unique_ptr<QMenu> owned(menu);
   const QAction* chosen = ShowMenu(*menu, globalPos);
   for (const auto& [action, act] : items) {

@@ -68,10 +68,8 @@ class ShareActions : public QObject {
   void SaveMatchCard(const MatchCard& card);
   void CopyReport(const ReportCopy& report);
   void SaveReport(const ReportCopy& report);
-  void ShareMatchCard(const MatchCard& card);
-  void ShareReport(const ReportCopy& report);
   QByteArray CardPng(const MatchCard& card) const;
-  void SaveTo(const SaveQuestion& question, const QString& mimeType, const QByteArray& bytes);
+  void SaveTo(const SaveQuestion& question, const QByteArray& bytes);
 
   QWidget* window_;
   const WindowServices& services_;

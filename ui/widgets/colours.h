@@ -33,8 +33,6 @@ inline constexpr Rgb kWhite = MakeRgb(255, 255, 255);
 inline constexpr Rgb kBlack = MakeRgb(0, 0, 0);
 inline constexpr Rgb kGray = MakeRgb(128, 128, 128);
 inline constexpr Rgb kDeepRose = MakeRgb(122, 15, 88);
-// The web page's background around the heart (its index.html says the same).
-inline constexpr Rgb kPageBackdrop = MakeRgb(253, 232, 244);
 
 // The frame labels rest yellow and turn blue under the pointer.
 inline constexpr Rgb kFrameRest = kYellow;

@@ -73,7 +73,7 @@ QPixmap LoadPicture(const QString& name, qreal devicePixelRatio) {
   }
   if (image.isNull() && dpr != 1.0 && dpr != 2.0) {
     // Between the two, or denser where there is no SVG to draw from (a build without Qt Svg,
-    // for Windows or the web), the nearest drawing scaled smoothly.
+    // for Windows), the nearest drawing scaled smoothly.
     image = Prerendered(name, dpr < 1.0 ? 1 : 2, logical);
     if (!image.isNull()) {
       image = image.scaled((QSizeF(logical) * dpr).toSize(), Qt::IgnoreAspectRatio,

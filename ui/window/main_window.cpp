@@ -42,15 +42,9 @@ namespace {
 const QString kApplicationTitle = FromWestern(WindowTitle());
 
 // Wayland gives a window no shape: there the mask limits input only, so the window is painted
-// translucent and only the heart gets colour. A web page's canvas has no shapes either, and what
-// a window leaves see-through there is never cleared: around the heart it paints the page's own
-// colour instead.
-bool PaintsBackdrop() {
-  return QGuiApplication::platformName() == QLatin1String("wasm");
-}
-
+// translucent and only the heart gets colour.
 bool PaintsOwnShape() {
-  return QGuiApplication::platformName() == QLatin1String("wayland") || PaintsBackdrop();
+  return QGuiApplication::platformName() == QLatin1String("wayland");
 }
 
 }  // namespace
@@ -58,7 +52,6 @@ bool PaintsOwnShape() {
 TUtama::TUtama(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       paintsOwnShape_(PaintsOwnShape()),
-      paintsBackdrop_(PaintsBackdrop()),
       pictures_(*this, paintsOwnShape_) {
   setObjectName(QStringLiteral("Utama"));
   SetUpLook();
@@ -77,7 +70,7 @@ void TUtama::SetUpLook() {
   setPalette(pal);
   InstallAccessibleButtons();
   InstallToolTipLook(font());
-  if (paintsOwnShape_ && !paintsBackdrop_) setAttribute(Qt::WA_TranslucentBackground);
+  if (paintsOwnShape_) setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void TUtama::WireServices() {
@@ -157,8 +150,7 @@ void TUtama::FormCreate() {
   // The title is what the task bar and window switcher show for the program; the marquee
   // scrolls it.
   setWindowTitle(kApplicationTitle);
-  // A web page's canvas has no window shapes; the heart is painted alone there instead.
-  if (!paintsBackdrop_) setMask(BuildWindowRegion());
+  setMask(BuildWindowRegion());
 }
 
 void TUtama::BuildScreen(ScreenMode mode) {
@@ -222,8 +214,6 @@ void TUtama::CreateActions() {
   connect(share_, &ShareActions::HistoryAsked, history_, &HistoryActions::Open);
   connect(history_, &HistoryActions::ScreenWanted, this,
           [this](ScreenMode mode) { parts_.screenSwitch->Enter(mode); });
-  history_->DialogsWait = services_.dialogsWait;
-  if (confirm_) history_->Confirm = confirm_;
 }
 
 // Every key of the table goes to the part that owns its button.
@@ -299,24 +289,8 @@ HistoryStore& TUtama::HistoryStoreMade() {
   return *historyStore_;
 }
 
-void TUtama::UsePage(const PageServices& page) {
-  if (page.quit) Terminate = page.quit;
-  if (page.minimise) services_.minimise = page.minimise;
-  services_.windowMoves = false;
-  services_.dialogsWait = false;
-  confirm_ = page.confirm;
-  services_.download = page.download;
-  services_.share = page.share;
-}
-
 void TUtama::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  if (paintsBackdrop_) {
-    QPainter painter(this);
-    QPainterPath outside;
-    outside.addRect(rect());
-    painter.fillPath(outside.subtracted(HeartPath()), ToColor(kPageBackdrop));
-  }
   if (!historyReadPosted_) {
     historyReadPosted_ = true;
     QTimer::singleShot(0, this, [this] { HistoryStoreMade().Load(); });
@@ -433,13 +407,6 @@ void TUtama::ShowMessageBox(const QString& caption, const QString& text, Qt::Tex
   // A label breaks lines at "\n" only; a carriage return before it would show as a stray mark.
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (!services_.dialogsWait) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok, this);
-    box->setTextFormat(format);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    return;
-  }
   QMessageBox box(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok, this);
   // Messages quote names and paths as typed, never markup; only the program's own tables are
   // rich text.

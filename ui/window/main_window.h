@@ -56,9 +56,6 @@ class TUtama : public QWidget {
   // Ends the program; the exit label calls it. Tests replace it to stay alive.
   std::function<void()> Terminate;
 
-  // Lives in a web page: the page minimises, ends and takes files instead of the window system.
-  void UsePage(const amorine::PageServices& page);
-
   // Puts the window in the middle of the screen it is on.
   void CentreOnScreen();
 
@@ -113,11 +110,8 @@ class TUtama : public QWidget {
   QDialog* frmEaster_ = nullptr;
 
   // Whether the window paints its shape itself: translucent around the heart where the window
-  // system can show that, in the page's colour where it cannot (a web page's canvas).
+  // system cannot shape it (Wayland).
   bool paintsOwnShape_ = false;
-  bool paintsBackdrop_ = false;
-  // A web page's yes-or-no question, for Riwayat's; empty on the desktop.
-  std::function<bool(const QString&, const QString&)> confirm_;
   amorine::PictureCache pictures_;
   // The controls built so far, in stacking order.
   std::vector<amorine::WindowControl> controls_;

@@ -65,7 +65,7 @@ void WindowFrame::imgBelakangMouseDown(const MouseArgs& args) {
 }
 
 void WindowFrame::imgBelakangMouseMove(const MouseArgs& args) {
-  if (state_.Dragging && services_.windowMoves) {
+  if (state_.Dragging) {
     bool moved = false;
     if (moveBySystem_) {
       // The compositor moves the window itself from the first move on.

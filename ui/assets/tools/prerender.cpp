@@ -75,9 +75,7 @@ int main(int argc, char* argv[]) {
       }
       const QByteArray symbol = "amorine_picture_" + QByteArray::number(index++);
       assembly += "    \".balign 64\\n\"\n    \"" + symbol + ":\\n\"\n    \".incbin " +
-                  Quoted(path).replace("\\", "\\\\").replace("\"", "\\\"") + "\\n\"\n" +
-                  "    AMORINE_PICTURE_END(\"" + symbol + "\", \"" +
-                  QByteArray::number(image.sizeInBytes()) + "\")\n";
+                  Quoted(path).replace("\\", "\\\\").replace("\"", "\\\"") + "\\n\"\n";
       declarations += "extern \"C\" const unsigned char " + symbol + "[];\n";
       table += "    {\"" + name.toUtf8() + "\", " + QByteArray::number(ratio) + ", " +
                QByteArray::number(image.width()) + ", " + QByteArray::number(image.height()) +
@@ -89,19 +87,13 @@ int main(int argc, char* argv[]) {
       "#include \"ui/widgets/prerendered_pictures.h\"\n\n"
       "// Read-only data, each picture on a cache line of its own. Windows' object format has no\n"
       "// section stack: the data goes to a read-only section of its own and the code section\n"
-      "// comes back after it. WebAssembly's has none either, and wants each symbol's size.\n"
+      "// comes back after it.\n"
       "#if defined(_WIN32)\n"
       "#define AMORINE_PICTURES_BEGIN \".section .rdata$amorine_pictures,\\\"dr\\\"\\n\"\n"
       "#define AMORINE_PICTURES_END \".text\\n\"\n"
-      "#define AMORINE_PICTURE_END(symbol, size) \"\"\n"
-      "#elif defined(__wasm__)\n"
-      "#define AMORINE_PICTURES_BEGIN \".section .rodata.amorine_pictures,\\\"\\\",@\\n\"\n"
-      "#define AMORINE_PICTURES_END \"\"\n"
-      "#define AMORINE_PICTURE_END(symbol, size) \".size \" symbol \", \" size \"\\n\"\n"
       "#else\n"
       "#define AMORINE_PICTURES_BEGIN \".pushsection .rodata.amorine_pictures,\\\"a\\\"\\n\"\n"
       "#define AMORINE_PICTURES_END \".popsection\\n\"\n"
-      "#define AMORINE_PICTURE_END(symbol, size) \"\"\n"
       "#endif\n"
       "asm(AMORINE_PICTURES_BEGIN\n" +
       assembly + "    AMORINE_PICTURES_END);\n\n" + declarations +
