@@ -13,6 +13,7 @@
 #include <QUuid>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -38,10 +39,23 @@ QJsonObject PersonObject(const HistoryPerson& person) {
   };
 }
 
+// The run's date and time as its clock showed them, with that clock's offset from UTC
+// ("2026-12-31T23:59:59.500+07:00"): a run under another time zone, or after the clocks changed,
+// still sorts by the moment it happened. Files of before had no offset; they read as local time.
+QString WhenText(const QDateTime& when) {
+  const int offset = when.offsetFromUtc();
+  const int minutes = std::abs(offset) / 60;
+  return when.date().toString(Qt::ISODate) + QLatin1Char('T') +
+         when.time().toString(Qt::ISODateWithMs) + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+         QStringLiteral("%1:%2")
+             .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+             .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
 QJsonObject EntryObject(const HistoryEntry& entry) {
   QJsonObject object{
       {QStringLiteral("id"), entry.id},
-      {QStringLiteral("when"), entry.when.toString(Qt::ISODateWithMs)},
+      {QStringLiteral("when"), WhenText(entry.when)},
   };
   if (const MatchRun* match = entry.Match()) {
     QJsonArray aspects;

@@ -1062,3 +1062,93 @@ TEST_F(HistoryFileTest, AFileMadeAnewInAnotherCopyRemovesNothingHere) {
 
 }  // namespace
 }  // namespace amorine
+
+// ---- Time zones ---------------------------------------------------------------------------------
+
+// The local time zone, for as long as it lives.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) : variable_("TZ", zone) { ::tzset(); }
+  ~ScopedTimeZone() { ::tzset(); }
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+ private:
+  ScopedVariable variable_;
+};
+
+QStringList WhenOnFile() {
+  QStringList when;
+  QFile file(HistoryFilePath());
+  if (!file.open(QIODevice::ReadOnly)) return when;
+  const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+  for (const QJsonValue& entry : root.value("entries").toArray()) {
+    when.append(entry.toObject().value("when").toString());
+  }
+  return when;
+}
+
+// Runs of one history made under two time zones (a laptop that travelled, or two users' clocks)
+// list by the moment each happened, and the same pair later on the same day replaces the older.
+TEST_F(HistoryFileTest, RunsUnderTwoTimeZonesGoByTheirMoment) {
+  QString sintaInJakarta;
+  QString aniInJakarta;
+  {
+    ScopedTimeZone zone("Asia/Jakarta");
+    auto jakarta = Copy();
+    ASSERT_TRUE(jakarta->SetKeeping(true));
+    // 13:00 and 13:30 UTC.
+    sintaInJakarta = jakarta->Record(MatchRunOf(kRudi, kSinta, "59.4"),
+                                     QDateTime(QDate(2026, 12, 18), QTime(20, 0)));
+    aniInJakarta = jakarta->Record(MatchRunOf(kRudi, Partner("Ani"), "50.0"),
+                                   QDateTime(QDate(2026, 12, 18), QTime(20, 30, 0, 250)));
+    EXPECT_EQ(WhenOnFile(),
+              (QStringList{"2026-12-18T20:30:00.250+07:00", "2026-12-18T20:00:00.000+07:00"}));
+  }
+  QString report;
+  QString sintaInNewYork;
+  {
+    ScopedTimeZone zone("America/New_York");
+    auto newYork = Copy();
+    newYork->Load();
+    // 14:00 and 14:15 UTC: later than both, though their clock says morning.
+    report = newYork->Record(ReportRun{kRudi, true}, QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+    sintaInNewYork = newYork->Record(MatchRunOf(kRudi, kSinta, "59.4"),
+                                     QDateTime(QDate(2026, 12, 18), QTime(9, 15)));
+    EXPECT_EQ(Ids(newYork->Content()), (QStringList{sintaInNewYork, report, aniInJakarta}));
+    EXPECT_EQ(WhenOnFile(),
+              (QStringList{"2026-12-18T09:15:00.000-05:00", "2026-12-18T09:00:00.000-05:00",
+                           "2026-12-18T20:30:00.250+07:00"}));
+  }
+  // Read anywhere, each keeps its own clock's day and time.
+  ScopedTimeZone zone("Asia/Kolkata");
+  auto next = Copy();
+  next->Load();
+  EXPECT_EQ(Ids(next->Content()), (QStringList{sintaInNewYork, report, aniInJakarta}));
+  const HistoryEntry& ani = next->Content().Entries()[2];
+  EXPECT_EQ(ani.when.date(), QDate(2026, 12, 18));
+  EXPECT_EQ(ani.when.time(), QTime(20, 30, 0, 250));
+  EXPECT_EQ(ani.when.toUTC(), QDateTime(QDate(2026, 12, 18), QTime(13, 30, 0, 250), Qt::UTC));
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// Files written before the offset was: their times are the local time of the reader.
+TEST_F(HistoryFileTest, TimesWithoutAnOffsetReadAsLocalTime) {
+  ScopedTimeZone zone("America/New_York");
+  WriteFile(FileWith({With(MatchJson("old", "2024-02-29T23:30:00"), "woman",
+                           PersonJson("Ani", "Ani Lestari", "1993-01-09")),
+                      With(MatchJson("new", "2024-03-01T09:00:00.500+07:00"), "woman",
+                           PersonJson("Bela", "Bela Putri", "1995-01-01"))}));
+  auto store = Copy();
+  store->Load();
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  const HistoryEntry* old = store->Content().Find("old");
+  const HistoryEntry* added = store->Content().Find("new");
+  ASSERT_NE(old, nullptr);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(old->when, QDateTime(QDate(2024, 2, 29), QTime(23, 30)));
+  EXPECT_EQ(old->when.offsetFromUtc(), -5 * 3600);
+  EXPECT_EQ(added->when.offsetFromUtc(), 7 * 3600);
+  // 02:00 UTC on 1 March, before the old one's 04:30.
+  EXPECT_EQ(Ids(store->Content()).mid(0, 2), (QStringList{"old", "new"}));
+}
