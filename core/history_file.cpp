@@ -18,6 +18,12 @@
 #include <optional>
 #include <utility>
 
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace amorine {
 namespace {
 
@@ -200,12 +206,14 @@ const QString kNotAFile = QStringLiteral(
     "di tempat berkas itu ada sesuatu yang bukan berkas biasa, misalnya folder, pipa atau "
     "perangkat");
 
-// QSaveFile writes the new file beside the old one and then renames it. Where the file system
-// has no unnamed files, the new one is named from the start, after the old one with a dot and
-// six letters or digits, and a copy killed while writing leaves it behind. Such a name proves
-// nothing (the user may name a copy "riwayat.json.backup"): the writer notes the name it got in
-// a note beside the file, under the lock, before it writes, and removes the note when done; only
-// the name a note holds is ever removed.
+// The new file is written beside the old one and then renamed over it. On Linux and the other
+// POSIX systems it is written under one name kept for it, the note's ("riwayat.json.menulis"),
+// so whatever a copy killed while writing leaves is the note itself, which the next copy removes.
+// Elsewhere (Windows) QSaveFile writes it, under a name of its own after the old one with a dot
+// and six letters or digits. Such a name proves nothing (the user may name a copy
+// "riwayat.json.backup"): that writer notes the name it got in the note, under the lock, before it
+// writes, and removes the note when done; only the name a note holds is ever removed. Copies of
+// before wrote such notes on Linux too, so they are still read there.
 bool IsTemporaryNameOf(const QString& name, const QString& fileName) {
   if (name.size() != fileName.size() + 7 || !name.startsWith(fileName + QLatin1Char('.'))) {
     return false;
@@ -218,6 +226,7 @@ bool IsTemporaryNameOf(const QString& name, const QString& fileName) {
   return true;
 }
 
+#if !defined(Q_OS_UNIX)
 // Every name in the file's folder that a temporary file of QSaveFile could have.
 QStringList TemporaryNames(const QString& path) {
   const QFileInfo info(path);
@@ -227,6 +236,7 @@ QStringList TemporaryNames(const QString& path) {
       [&info](const QString& name) { return !IsTemporaryNameOf(name, info.fileName()); });
   return found;
 }
+#endif
 
 QString NotePath(const QString& path) {
   return path + QStringLiteral(".menulis");
@@ -599,8 +609,9 @@ bool HistoryStore::HasNote() const {
   return note.isFile() && !note.isSymLink();
 }
 
-// Under the lock: whatever a write cut short left, as its note names it. Only a regular file
-// by a temporary name of QSaveFile's, of a size this program writes, is removed: a note that
+// Under the lock: whatever a write cut short left: the note, which is the new file itself where
+// this program writes it under the note's name, and what an older note names. Only a regular
+// file by a temporary name of QSaveFile's, of a size this program writes, is removed: a note that
 // names anything else was not written by this program.
 void HistoryStore::RemoveLeftovers() const {
   if (!HasNote()) return;
@@ -618,6 +629,7 @@ void HistoryStore::RemoveLeftovers() const {
   QFile::remove(note.fileName());
 }
 
+#if !defined(Q_OS_UNIX)
 // Notes the name of the temporary file the writer has just opened, if it has one: the one name
 // of its kind that was not there `before`.
 void HistoryStore::NoteTemporaryName(const QStringList& before) const {
@@ -630,6 +642,7 @@ void HistoryStore::NoteTemporaryName(const QStringList& before) const {
   note.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   note.write(added.first().toUtf8());
 }
+#endif
 
 // Moves the file out of the way under a name not taken yet; empty when that fails.
 QString HistoryStore::SetAside() {
@@ -648,6 +661,47 @@ QString HistoryStore::SetAside() {
   return QString();
 }
 
+#if defined(Q_OS_UNIX)
+// Under the lock, after RemoveLeftovers. Not QSaveFile: on a file system with unnamed files it
+// gives its new file a random name just before renaming it, and a copy killed between the two
+// leaves a whole copy of the history under a name nobody noted. This keeps what QSaveFile gave
+// (the old file whole until the new one is complete on the disk, mode 0600, no file of another
+// kind or a link written through) under the one name the next copy removes: created only where
+// nothing is (never through a link), written, flushed to the disk, then renamed over the file.
+bool HistoryStore::Write(QString& problem) {
+  const QByteArray bytes = HistoryFileBytes(history_.Entries(), fileId_);
+  const QByteArray temporary = QFile::encodeName(NotePath(path_));
+  const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        S_IRUSR | S_IWUSR);
+  if (fd < 0) {
+    problem = HistoryFailureReason(errno);
+    return false;
+  }
+  int error = 0;
+  // Whatever the umask took away.
+  if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) error = errno;
+  for (qsizetype done = 0; error == 0 && done < bytes.size();) {
+    const ssize_t written = ::write(fd, bytes.constData() + done,
+                                    static_cast<std::size_t>(bytes.size() - done));
+    if (written > 0) {
+      done += written;
+    } else if (written == 0) {
+      error = EIO;
+    } else if (errno != EINTR) {
+      error = errno;
+    }
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(path_).constData()) != 0) {
+    error = errno;
+  }
+  if (error == 0) return true;
+  ::unlink(temporary.constData());
+  problem = HistoryFailureReason(error);
+  return false;
+}
+#else
 bool HistoryStore::Write(QString& problem) {
   bool done = false;
   {
@@ -671,6 +725,7 @@ bool HistoryStore::Write(QString& problem) {
   QFile::remove(NotePath(path_));
   return done;
 }
+#endif
 
 // This copy stops keeping until the user switches keeping on again, and says why once.
 bool HistoryStore::Fail(const QString& reason) {

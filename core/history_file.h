@@ -131,7 +131,7 @@ class HistoryStore {
   bool Lock(QLockFile& lock, QString& problem) const;
   bool HasNote() const;
   void RemoveLeftovers() const;
-  void NoteTemporaryName(const QStringList& before) const;
+  void NoteTemporaryName(const QStringList& before) const;  // where QSaveFile writes
   QString SetAside();
   bool Write(QString& problem);
   bool Fail(const QString& reason);

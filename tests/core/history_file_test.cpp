@@ -848,15 +848,15 @@ TEST_P(Leftovers, OfAWriteCutShortGoAndNoFileOfTheUsers) {
     if (!row.keeping) store.SetKeeping(true);
   });
   if (killed) {
-    // What it left: its lock, and its new file, cut short, beside what was there.
+    // What it left: its lock, and its new file, cut short, beside what was there, under the
+    // note's name.
     QStringList left = Everything();
     for (const QString& name : expected) left.removeOne(name);
     left.removeOne("kalandra-amorine/riwayat.json");
     left.removeOne("kalandra-amorine/riwayat.json.lock");
-    const QStringList cutShort =
-        left.filter(QRegularExpression("^kalandra-amorine/riwayat\\.json\\.[A-Za-z0-9]{6}$"));
-    ASSERT_EQ(cutShort.size(), 1) << Everything().join(' ').toStdString();
-    EXPECT_LT(QFileInfo(home.Path() + '/' + cutShort[0]).size(), 300 + 1);
+    const QString cutShort = "kalandra-amorine/riwayat.json.menulis";
+    ASSERT_EQ(left, QStringList{cutShort}) << Everything().join(' ').toStdString();
+    EXPECT_LT(QFileInfo(home.Path() + '/' + cutShort).size(), 300 + 1);
   } else {
     ASSERT_NO_FATAL_FAILURE(WriteStaleLock(FilePath() + ".lock"));
   }
@@ -877,6 +877,102 @@ INSTANTIATE_TEST_SUITE_P(HistoryFile, Leftovers,
                                            LeftoverRow{"KilledWritingTheFirstFile", false, false},
                                            LeftoverRow{"KeepingSwitchedOff", true, true}),
                          RowName<LeftoverRow>);
+
+// The kernel kills this process when it renames anything from now on: the moment between a
+// writer's new file being complete under a name of its own and its taking the history's place.
+// False where no such filter can be set.
+bool KillAtRename() {
+#if defined(__x86_64__)
+  constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  constexpr std::uint32_t kArch = AUDIT_ARCH_AARCH64;
+#else
+  return false;
+#endif
+#if defined(__x86_64__) || defined(__aarch64__)
+#ifdef SECCOMP_RET_KILL_PROCESS
+  constexpr std::uint32_t kKill = SECCOMP_RET_KILL_PROCESS;
+#else
+  constexpr std::uint32_t kKill = SECCOMP_RET_KILL;
+#endif
+#ifdef __NR_rename
+  constexpr std::uint32_t kRename = __NR_rename;
+#else
+  constexpr std::uint32_t kRename = __NR_renameat;
+#endif
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kRename, 3, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 2, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_RET | BPF_K, kKill),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#endif
+}
+
+// A copy killed after its new file was whole and before it took the history's place (a kill -9
+// then, say) leaves no copy of the history that outlives the next start or switching keeping
+// off: whatever it wrote had a name that the next copy knows.
+TEST_F(HistoryFileTest, AWriteKilledBeforeItsRenameLeavesNoCopy) {
+  struct Row {
+    const char* name;
+    bool keeping;    // a history file is there before
+    bool switchOff;  // keeping is switched off, rather than the history read at a start
+  };
+  const Row rows[] = {{"TheFirstFile", false, false},
+                      {"ALaterFile", true, false},
+                      {"ALaterFileThenSwitchedOff", true, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QDir(home.Path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(home.Path()));
+    if (row.keeping) {
+      auto first = Copy();
+      ASSERT_TRUE(first->SetKeeping(true));
+      first->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
+    }
+    const QByteArray before = Read(FilePath());
+
+    constexpr int kCannot = 77;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const rlimit noCore{0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      if (!KillAtRename()) ::_exit(kCannot);
+      HistoryStore store;
+      store.Load();
+      store.Record(MatchRunOf(kRudi, Person("Ani", "Ani Lestari", QDate(1993, 1, 9)), "48.0"),
+                   kRunTime.addSecs(60));
+      if (!row.keeping) store.SetKeeping(true);
+      ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannot) GTEST_SKIP() << "no filter here";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) << "status " << status;
+    // The old file, if any, is whole.
+    EXPECT_EQ(Read(FilePath()), before);
+
+    auto next = Copy();
+    if (row.switchOff) {
+      EXPECT_TRUE(next->SetKeeping(false));
+    } else {
+      next->Load();
+    }
+    QStringList expected{"kalandra-amorine"};
+    if (row.keeping && !row.switchOff) expected.append("kalandra-amorine/riwayat.json");
+    EXPECT_EQ(Everything(), expected);
+  }
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
 
 // A note that names anything this program's writes cannot have left is not this program's: what
 // it names stays, whatever it is.
