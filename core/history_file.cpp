@@ -180,6 +180,10 @@ QString HistoryFailureReason(int error) {
       return QStringLiteral("disk sudah penuh");
     case EROFS:
       return QStringLiteral("disknya hanya dapat dibaca");
+    case EFBIG:
+      // A limit on the size of the files this program may write (ulimit -f), refused as a full
+      // disk is, once the program no longer dies of it.
+      return QStringLiteral("berkasnya melebihi batas ukuran berkas yang diizinkan untuk program ini");
     case EEXIST:
     case ENOTDIR:
       return QStringLiteral("di tempatnya sudah ada sebuah berkas");

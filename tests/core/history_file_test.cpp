@@ -508,6 +508,8 @@ TEST(HistoryFailureReasons, SayWhatTheSystemSaid) {
       {"ReadOnlyDisk", EROFS, readOnly},     {"DiskFull", ENOSPC, full},
       {"OverQuota", EDQUOT, full},           {"FileInThePlace", EEXIST, fileThere},
       {"FileAsAFolder", ENOTDIR, fileThere},
+      {"OverTheSizeLimit", EFBIG,
+       "berkasnya melebihi batas ukuran berkas yang diizinkan untuk program ini"},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(HistoryFailureReason(row.error), row.reason) << row.name;
@@ -532,6 +534,56 @@ TEST(HistoryFailureReasons, SayWhatTheSystemSaid) {
   for (const LockRow& row : lockRows) {
     EXPECT_EQ(HistoryLockFailureReason(row.lockError, row.error), row.reason) << row.name;
   }
+}
+
+// Under a limit on the size of files (ulimit -f), with SIGXFSZ ignored as the program ignores it,
+// a write of the history that goes over the limit is refused as a full disk is: one message that
+// says why, the old file whole, no new file left, and the run kept in memory.
+TEST_F(HistoryFileTest, AWriteOverTheFileSizeLimitIsRefusedWithTheOldFileWhole) {
+  auto first = Copy();
+  ASSERT_TRUE(first->SetKeeping(true));
+  first->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
+  const QByteArray before = Read(FilePath());
+  ASSERT_GT(before.size(), 300);
+
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe[0]);
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit size{};
+    ::getrlimit(RLIMIT_FSIZE, &size);
+    size.rlim_cur = 300;  // room for the lock, not for the history
+    if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(77);
+    HistoryStore store;
+    QByteArray said;
+    store.ShowMessage = [&said](const QString& text) { said += text.toUtf8() + '\n'; };
+    store.Load();
+    store.Record(ReportRun{kRudi, true}, kRunTime.addSecs(60));
+    said += store.Keeping() ? "keeping\n" : "not keeping\n";
+    said += QByteArray::number(static_cast<qulonglong>(store.Content().Size())) + '\n';
+    const bool sent = ::write(pipe[1], said.constData(), static_cast<std::size_t>(said.size())) ==
+                      static_cast<ssize_t>(said.size());
+    ::_exit(sent ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  ::close(pipe[1]);
+  QByteArray heard;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) heard.append(buffer, got);
+  ::close(pipe[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+  EXPECT_EQ(QString::fromUtf8(heard),
+            "Riwayat tidak dapat dibaca atau disimpan di \"" + FilePath() +
+                "\": berkasnya melebihi batas ukuran berkas yang diizinkan untuk program ini. "
+                "Riwayat tetap ada selama program berjalan, tetapi tidak tersimpan di komputer "
+                "ini.\nnot keeping\n2\n");
+  EXPECT_EQ(Read(FilePath()), before);
+  EXPECT_EQ(Everything(), (QStringList{"kalandra-amorine", "kalandra-amorine/riwayat.json"}));
 }
 
 // Runs `work` on a thread of its own. When it is still running after a few seconds it waits in
