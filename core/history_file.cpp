@@ -156,14 +156,42 @@ std::optional<HistoryEntry> EntryOf(const QJsonValue& value) {
   return entry;
 }
 
-// What is at a path, following links. Anything but a regular file is never opened: opening a
-// fifo waits for a writer that never comes, and a device may do anything.
-enum class Kind { Nothing, File, Other };
+// What is at a path. Anything but a regular file is never opened: opening a fifo waits for a
+// writer that never comes, and a device may do anything. Nor is a link followed, dangling or
+// not: this program makes none, and another user's link in a shared folder would have the
+// history written over, or in place of, a file of the user's.
+enum class Kind { Nothing, File, Link, Other };
 
 Kind KindAt(const QString& path) {
   const QFileInfo info(path);
+  if (info.isSymLink()) return Kind::Link;
   if (!info.exists()) return Kind::Nothing;
   return info.isFile() ? Kind::File : Kind::Other;
+}
+
+// Why a folder that is there may not hold the history: where another user owns it or may write
+// into it, they could put a link or a file of theirs in the history's place, or read what is
+// kept. Empty for a folder that is the user's alone, or none.
+QString UnsafeFolderReason(const QString& folder) {
+#if defined(Q_OS_UNIX)
+  const QByteArray name = QFile::encodeName(folder);
+  const uid_t user = ::geteuid();
+  struct stat link {};
+  if (::lstat(name.constData(), &link) != 0) return QString();
+  if (S_ISLNK(link.st_mode) && link.st_uid != user) {
+    return QStringLiteral("foldernya adalah tautan simbolik milik pengguna lain");
+  }
+  struct stat info {};
+  if (::stat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) return QString();
+  if (info.st_uid != user) return QStringLiteral("foldernya milik pengguna lain");
+  if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    return QStringLiteral("foldernya dapat diubah oleh pengguna lain (izinnya %1)")
+        .arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
+  }
+#else
+  static_cast<void>(folder);
+#endif
+  return QString();
 }
 
 }  // namespace
@@ -206,9 +234,22 @@ QString HistoryLockFailureReason(QLockFile::LockError lockError, int error) {
 
 namespace {
 
-const QString kNotAFile = QStringLiteral(
-    "di tempat berkas itu ada sesuatu yang bukan berkas biasa, misalnya folder, pipa atau "
-    "perangkat");
+// For what is at a place of the history's own (the file, its lock, its note) when it is not a
+// regular file; `which` names the place ("berkas itu", "berkas kuncinya (riwayat.json.lock)").
+QString NotAFileReason(Kind kind, const QString& which) {
+  if (kind == Kind::Link) {
+    return QStringLiteral(
+               "di tempat %1 ada tautan simbolik, bukan berkas biasa, dan riwayat tidak mengikuti "
+               "tautan yang tidak dibuatnya")
+        .arg(which);
+  }
+  return QStringLiteral(
+             "di tempat %1 ada sesuatu yang bukan berkas biasa, misalnya folder, pipa atau "
+             "perangkat")
+      .arg(which);
+}
+
+const QString kTheFile = QStringLiteral("berkas itu");
 
 // The new file is written beside the old one and then renamed over it. On Linux and the other
 // POSIX systems it is written under one name kept for it, the note's ("riwayat.json.menulis"),
@@ -501,7 +542,17 @@ bool HistoryStore::SyncUnderLock(bool creating) {
     pending_.append(HistoryNoFolderMessage(qEnvironmentVariable("HOME")));
     return false;
   }
-  if (KindAt(path_) == Kind::Other) return Fail(kNotAFile);
+  // Another user's folder, or one others may write into, is never used; nor is it told while
+  // there is nothing of a history in it.
+  const QString unsafe = UnsafeFolderReason(QFileInfo(path_).absolutePath());
+  if (!unsafe.isEmpty()) {
+    if (creating || KindAt(path_) != Kind::Nothing) return Fail(unsafe);
+    Forget();
+    return false;
+  }
+  if (const Kind found = KindAt(path_); found == Kind::Other || found == Kind::Link) {
+    return Fail(NotAFileReason(found, kTheFile));
+  }
   if (!creating && KindAt(path_) == Kind::Nothing) {
     Forget();
     // A copy killed while writing the first file leaves its new file and its note behind.
@@ -522,7 +573,7 @@ bool HistoryStore::SyncUnderLock(bool creating) {
   if (locked) RemoveLeftovers();
   // Again under the lock: another copy may have switched keeping off meanwhile.
   const Kind kind = KindAt(path_);
-  if (kind == Kind::Other) return Fail(kNotAFile);
+  if (kind == Kind::Other || kind == Kind::Link) return Fail(NotAFileReason(kind, kTheFile));
   if (!creating && kind == Kind::Nothing) {
     Forget();
     return false;
@@ -578,6 +629,13 @@ void HistoryStore::Forget() {
 
 bool HistoryStore::PrepareFolder() {
   const QString folder = QFileInfo(path_).absolutePath();
+#if defined(Q_OS_UNIX)
+  // The user's alone from the start, whatever the umask: never open to others for a moment.
+  if (!QFileInfo::exists(folder) && !QFileInfo(folder).isSymLink() &&
+      QDir().mkpath(QFileInfo(folder).absolutePath())) {
+    ::mkdir(QFile::encodeName(folder).constData(), S_IRWXU);
+  }
+#endif
   errno = 0;
   if (!QDir().mkpath(folder)) {
     const int error = errno;
@@ -585,6 +643,8 @@ bool HistoryStore::PrepareFolder() {
                 (QFileInfo::exists(folder) ? QStringLiteral("di tempatnya sudah ada sebuah berkas")
                                            : HistoryFailureReason(error)));
   }
+  const QString unsafe = UnsafeFolderReason(folder);
+  if (!unsafe.isEmpty()) return Fail(unsafe);
   // Only the user may list what is kept there.
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   return true;
@@ -593,12 +653,9 @@ bool HistoryStore::PrepareFolder() {
 // Takes the lock beside the file, or says in `problem` why not.
 bool HistoryStore::Lock(QLockFile& lock, QString& problem) const {
   // QLockFile opens a lock it finds to see whose it is; a fifo there would never answer.
-  if (KindAt(lock.fileName()) == Kind::Other) {
-    problem =
-        QStringLiteral(
-            "di tempat berkas kuncinya (%1) ada sesuatu yang bukan berkas biasa, misalnya folder, "
-            "pipa atau perangkat")
-            .arg(QFileInfo(lock.fileName()).fileName());
+  if (const Kind kind = KindAt(lock.fileName()); kind == Kind::Other || kind == Kind::Link) {
+    problem = NotAFileReason(
+        kind, QStringLiteral("berkas kuncinya (%1)").arg(QFileInfo(lock.fileName()).fileName()));
     return false;
   }
   errno = 0;
@@ -674,6 +731,12 @@ QString HistoryStore::SetAside() {
 // nothing is (never through a link), written, flushed to the disk, then renamed over the file.
 bool HistoryStore::Write(QString& problem) {
   const QByteArray bytes = HistoryFileBytes(history_.Entries(), fileId_);
+  // RemoveLeftovers removed a regular file there; anything else stays, and is never opened.
+  if (const Kind kind = KindAt(NotePath(path_)); kind == Kind::Link || kind == Kind::Other) {
+    problem = NotAFileReason(
+        kind, QStringLiteral("berkas catatannya (%1)").arg(QFileInfo(NotePath(path_)).fileName()));
+    return false;
+  }
   const QByteArray temporary = QFile::encodeName(NotePath(path_));
   const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                         S_IRUSR | S_IWUSR);

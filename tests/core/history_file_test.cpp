@@ -667,6 +667,92 @@ TEST_F(HistoryFileTest, AFifoInTheLocksPlaceIsNeverOpened) {
   EXPECT_TRUE(Aside().isEmpty());
 }
 
+// ---- Another user's folder and links -----------------------------------------------------------
+
+// In a shared data folder another user may make the program's folder, or a link where the
+// history, its lock or its note goes, to a file of the user's that does not exist yet (such as
+// ~/.bash_profile). Ticking the box then says why the history is not kept there, once; nothing
+// is written through a link, no file of the user's is made, and what another user made is left
+// as it was. (Run as the administrator, "another user" is the owner nobody.)
+TEST_F(HistoryFileTest, AnotherUsersFolderOrALinkIsNeverUsed) {
+  constexpr uid_t kNobody = 65534;
+  const bool administrator = ::geteuid() == 0;
+  struct Row {
+    const char* name;
+    bool otherOwner;          // the folder is another user's (only the administrator can make one)
+    mode_t mode;              // of the folder
+    const char* link;         // a link in the folder by this name to the user's missing file
+    bool linkAsFolder;        // the folder itself is another user's link to a folder of the user's
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"AnotherUsersOpenFolderWithALink", true, 0777, "riwayat.json", false,
+       "foldernya milik pengguna lain"},
+      {"AnotherUsersFolder", true, 0755, nullptr, false, "foldernya milik pengguna lain"},
+      {"AFolderEveryoneCanWriteInto", false, 0777, nullptr, false,
+       "foldernya dapat diubah oleh pengguna lain (izinnya 0777)"},
+      {"AFolderTheGroupCanWriteInto", false, 0770, nullptr, false,
+       "foldernya dapat diubah oleh pengguna lain (izinnya 0770)"},
+      {"ADanglingLinkAsTheFile", false, 0700, "riwayat.json", false,
+       "di tempat berkas itu ada tautan simbolik, bukan berkas biasa, dan riwayat tidak mengikuti "
+       "tautan yang tidak dibuatnya"},
+      {"ALinkAsTheLock", false, 0700, "riwayat.json.lock", false,
+       "di tempat berkas kuncinya (riwayat.json.lock) ada tautan simbolik, bukan berkas biasa, dan "
+       "riwayat tidak mengikuti tautan yang tidak dibuatnya"},
+      {"ALinkAsTheNote", false, 0700, "riwayat.json.menulis", false,
+       "di tempat berkas catatannya (riwayat.json.menulis) ada tautan simbolik, bukan berkas "
+       "biasa, dan riwayat tidak mengikuti tautan yang tidak dibuatnya"},
+      {"AnotherUsersLinkAsTheFolder", true, 0700, nullptr, true,
+       "foldernya adalah tautan simbolik milik pengguna lain"},
+  };
+  const QString usersFile = home.Path() + "/.bash_profile";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.otherOwner && !administrator) continue;
+    QDir(home.Path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(home.Path()));
+    messages.clear();
+    const QString made = row.linkAsFolder ? home.Path() + "/elsewhere" : Folder();
+    ASSERT_TRUE(QDir().mkpath(made));
+    ASSERT_EQ(::chmod(QFile::encodeName(made).constData(), row.mode), 0);
+    if (row.linkAsFolder) {
+      ASSERT_TRUE(QFile::link(made, Folder()));
+      ASSERT_EQ(::lchown(QFile::encodeName(Folder()).constData(), kNobody, kNobody), 0);
+    }
+    if (row.link != nullptr) {
+      ASSERT_TRUE(QFile::link(usersFile, Folder() + '/' + row.link));
+    }
+    if (row.otherOwner && !row.linkAsFolder) {
+      ASSERT_EQ(::lchown(QFile::encodeName(Folder()).constData(), kNobody, kNobody), 0);
+    }
+    const QStringList before = Everything();
+
+    auto store = Copy();
+    store->Load();
+    EXPECT_FALSE(store->SetKeeping(true));
+    EXPECT_FALSE(store->Keeping());
+    store->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
+    EXPECT_EQ(store->Content().Size(), 1u);
+    // Said once for the tick, and for the file that was there at the start.
+    ASSERT_FALSE(messages.isEmpty());
+    for (const QString& message : messages) {
+      EXPECT_EQ(message, "Riwayat tidak dapat dibaca atau disimpan di \"" + FilePath() + "\": " +
+                             row.reason +
+                             ". Riwayat tetap ada selama program berjalan, tetapi tidak tersimpan "
+                             "di komputer ini.");
+    }
+    EXPECT_EQ(messages.size(), row.link != nullptr && QString(row.link) == "riwayat.json" ? 2 : 1);
+    EXPECT_FALSE(QFileInfo::exists(usersFile));
+    EXPECT_EQ(Everything(), before);
+    EXPECT_EQ(Mode(made), static_cast<unsigned>(row.mode));
+    // Ticked again: another attempt, which says why again.
+    messages.clear();
+    EXPECT_FALSE(store->SetKeeping(true));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(usersFile));
+  }
+}
+
 // ---- Where the data folder is -------------------------------------------------------------------
 
 // An environment variable set, or unset, for as long as it lives.
