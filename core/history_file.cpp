@@ -31,6 +31,8 @@ const QString kFileName = QStringLiteral("riwayat.json");
 const QString kFormat = QStringLiteral("kalandra-amorine-riwayat");
 // Long enough for another copy to finish its write, short enough not to be noticed.
 constexpr int kLockWaitMs = 2000;
+// When the program ends with something unwritten: the last chance to write it.
+constexpr int kLastLockWaitMs = 10000;
 
 QString DateText(const QDate& date) {
   return date.toString(Qt::ISODate);
@@ -458,7 +460,15 @@ QString HistoryNoFolderMessage(const QString& home) {
       .arg(why);
 }
 
-HistoryStore::HistoryStore(QString path) : path_(std::move(path)) {}
+HistoryStore::HistoryStore(QString path) : path_(std::move(path)), lockWaitMs_(kLockWaitMs) {}
+
+HistoryStore::~HistoryStore() {
+  if (!unwritten_) return;
+  // Nobody is left to read a message now.
+  ShowMessage = nullptr;
+  lockWaitMs_ = kLastLockWaitMs;
+  SyncUnderLock(false);
+}
 
 bool HistoryStore::Keeping() const {
   return !blocked_ && !path_.isEmpty() && KindAt(path_) == Kind::File;
@@ -612,11 +622,24 @@ bool HistoryStore::SyncUnderLock(bool creating) {
     for (const HistoryEntry& entry : history_.Entries()) merged.append(entry.id);
     write = write || fileId_.isEmpty() || onFile != merged;
   }
-  if (!write) return true;
+  if (!write) {
+    unwritten_ = false;
+    return true;
+  }
   if (fileId_.isEmpty()) fileId_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  if (!locked) return Fail(lockProblem);
+  if (!locked) {
+    // Another copy holds the file for longer than the wait (a slow disk, a copy stopped in a
+    // debugger): keeping stays on, and what this copy has goes to the file at its next change,
+    // or when the program ends.
+    if (lock.error() == QLockFile::LockFailedError) {
+      unwritten_ = true;
+      return true;
+    }
+    return Fail(lockProblem);
+  }
   QString writeProblem;
   if (!Write(writeProblem)) return Fail(writeProblem);
+  unwritten_ = false;
   synced_.clear();
   for (const HistoryEntry& entry : history_.Entries()) synced_.insert(entry.id);
   return true;
@@ -625,6 +648,7 @@ bool HistoryStore::SyncUnderLock(bool creating) {
 void HistoryStore::Forget() {
   synced_.clear();
   fileId_.clear();
+  unwritten_ = false;
 }
 
 bool HistoryStore::PrepareFolder() {
@@ -659,7 +683,7 @@ bool HistoryStore::Lock(QLockFile& lock, QString& problem) const {
     return false;
   }
   errno = 0;
-  if (lock.tryLock(kLockWaitMs)) return true;
+  if (lock.tryLock(lockWaitMs_)) return true;
   const int error = errno;
   problem = HistoryLockFailureReason(lock.error(), error);
   return false;

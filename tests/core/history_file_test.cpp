@@ -1279,6 +1279,43 @@ TEST_F(HistoryFileTest, KeepingSwitchedOffInOneCopyIsOffInTheOther) {
   EXPECT_TRUE(messages.isEmpty());
 }
 
+// The ids in the file as it is now, read without taking the lock.
+QStringList IdsInFile() {
+  QFile file(HistoryFilePath());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList ids;
+  for (const HistoryEntry& entry : ReadHistoryBytes(file.readAll()).entries) ids.append(entry.id);
+  return ids;
+}
+
+// Another copy holding the lock for longer than the wait stops nothing: keeping stays on without
+// a word, and the runs recorded meanwhile are written at the next change, or when the program
+// ends.
+TEST_F(HistoryFileTest, RunsRecordedWhileAnotherCopyHoldsTheLockAreWrittenLater) {
+  auto one = Copy();
+  ASSERT_TRUE(one->SetKeeping(true));
+  const QString a1 = one->Record(MatchRunOf(kRudi, Partner("Ani"), "50.0"), kRunTime);
+  QString a2;
+  {
+    QLockFile held(FilePath() + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+    a2 = one->Record(MatchRunOf(kRudi, Partner("Bela"), "60.0"), kRunTime.addSecs(1));
+    EXPECT_TRUE(one->Keeping());
+    EXPECT_EQ(IdsInFile(), QStringList{a1});
+  }
+  const QString a3 = one->Record(MatchRunOf(kRudi, Partner("Cici"), "70.0"), kRunTime.addSecs(2));
+  EXPECT_EQ(IdsInFile(), (QStringList{a3, a2, a1}));
+
+  QLockFile held(FilePath() + ".lock");
+  ASSERT_TRUE(held.tryLock(0));
+  const QString a4 = one->Record(MatchRunOf(kRudi, Partner("Dita"), "80.0"), kRunTime.addSecs(3));
+  EXPECT_TRUE(one->Keeping());
+  held.unlock();
+  one.reset();  // the program ends
+  EXPECT_EQ(IdsInFile(), (QStringList{a4, a3, a2, a1}));
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 TEST_F(HistoryFileTest, AFileMadeAnewInAnotherCopyRemovesNothingHere) {
   auto one = Copy();
   auto two = Copy();
