@@ -54,7 +54,8 @@ QString WhenText(const QDateTime& when) {
   const int offset = when.offsetFromUtc();
   const int minutes = std::abs(offset) / 60;
   return when.date().toString(Qt::ISODate) + QLatin1Char('T') +
-         when.time().toString(Qt::ISODateWithMs) + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+         when.time().toString(Qt::ISODateWithMs) +
+         (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
          QStringLiteral("%1:%2")
              .arg(minutes / 60, 2, 10, QLatin1Char('0'))
              .arg(minutes % 60, 2, 10, QLatin1Char('0'));
@@ -213,7 +214,8 @@ QString HistoryFailureReason(int error) {
     case EFBIG:
       // A limit on the size of the files this program may write (ulimit -f), refused as a full
       // disk is, once the program no longer dies of it.
-      return QStringLiteral("berkasnya melebihi batas ukuran berkas yang diizinkan untuk program ini");
+      return QStringLiteral(
+          "berkasnya melebihi batas ukuran berkas yang diizinkan untuk program ini");
     case EEXIST:
     case ENOTDIR:
       return QStringLiteral("di tempatnya sudah ada sebuah berkas");
@@ -772,8 +774,8 @@ bool HistoryStore::Write(QString& problem) {
   // Whatever the umask took away.
   if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) error = errno;
   for (qsizetype done = 0; error == 0 && done < bytes.size();) {
-    const ssize_t written = ::write(fd, bytes.constData() + done,
-                                    static_cast<std::size_t>(bytes.size() - done));
+    const ssize_t written =
+        ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
     if (written > 0) {
       done += written;
     } else if (written == 0) {

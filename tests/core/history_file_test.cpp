@@ -504,9 +504,12 @@ TEST(HistoryFailureReasons, SayWhatTheSystemSaid) {
     QString reason;
   };
   const Row rows[] = {
-      {"NoPermission", EACCES, permission},  {"NotPermitted", EPERM, permission},
-      {"ReadOnlyDisk", EROFS, readOnly},     {"DiskFull", ENOSPC, full},
-      {"OverQuota", EDQUOT, full},           {"FileInThePlace", EEXIST, fileThere},
+      {"NoPermission", EACCES, permission},
+      {"NotPermitted", EPERM, permission},
+      {"ReadOnlyDisk", EROFS, readOnly},
+      {"DiskFull", ENOSPC, full},
+      {"OverQuota", EDQUOT, full},
+      {"FileInThePlace", EEXIST, fileThere},
       {"FileAsAFolder", ENOTDIR, fileThere},
       {"OverTheSizeLimit", EFBIG,
        "berkasnya melebihi batas ukuran berkas yang diizinkan untuk program ini"},
@@ -679,10 +682,10 @@ TEST_F(HistoryFileTest, AnotherUsersFolderOrALinkIsNeverUsed) {
   const bool administrator = ::geteuid() == 0;
   struct Row {
     const char* name;
-    bool otherOwner;          // the folder is another user's (only the administrator can make one)
-    mode_t mode;              // of the folder
-    const char* link;         // a link in the folder by this name to the user's missing file
-    bool linkAsFolder;        // the folder itself is another user's link to a folder of the user's
+    bool otherOwner;    // the folder is another user's (only the administrator can make one)
+    mode_t mode;        // of the folder
+    const char* link;   // a link in the folder by this name to the user's missing file
+    bool linkAsFolder;  // the folder itself is another user's link to a folder of the user's
     const char* reason;
   };
   const Row rows[] = {
@@ -736,8 +739,8 @@ TEST_F(HistoryFileTest, AnotherUsersFolderOrALinkIsNeverUsed) {
     // Said once for the tick, and for the file that was there at the start.
     ASSERT_FALSE(messages.isEmpty());
     for (const QString& message : messages) {
-      EXPECT_EQ(message, "Riwayat tidak dapat dibaca atau disimpan di \"" + FilePath() + "\": " +
-                             row.reason +
+      EXPECT_EQ(message, "Riwayat tidak dapat dibaca atau disimpan di \"" + FilePath() +
+                             "\": " + row.reason +
                              ". Riwayat tetap ada selama program berjalan, tetapi tidak tersimpan "
                              "di komputer ini.");
     }

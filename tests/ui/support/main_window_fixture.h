@@ -5,8 +5,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDate>
-#include <QDateTime>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QMouseEvent>
 #include <QString>
 #include <QTest>

@@ -10,8 +10,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDate>
-#include <QDateTime>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
