@@ -1334,8 +1334,6 @@ TEST_F(HistoryFileTest, AFileMadeAnewInAnotherCopyRemovesNothingHere) {
   EXPECT_TRUE(messages.isEmpty());
 }
 
-}  // namespace
-}  // namespace amorine
 
 // ---- Time zones ---------------------------------------------------------------------------------
 
@@ -1426,3 +1424,6 @@ TEST_F(HistoryFileTest, TimesWithoutAnOffsetReadAsLocalTime) {
   // 02:00 UTC on 1 March, before the old one's 04:30.
   EXPECT_EQ(Ids(store->Content()).mid(0, 2), (QStringList{"old", "new"}));
 }
+
+}  // namespace
+}  // namespace amorine
