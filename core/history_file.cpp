@@ -466,8 +466,9 @@ HistoryStore::HistoryStore(QString path) : path_(std::move(path)), lockWaitMs_(k
 
 HistoryStore::~HistoryStore() {
   if (!unwritten_) return;
-  // Nobody is left to read a message now.
+  // Nobody is left to read a message now, and the window that shortened paths may be gone.
   ShowMessage = nullptr;
+  ShowPath = nullptr;
   lockWaitMs_ = kLastLockWaitMs;
   SyncUnderLock(false);
 }
