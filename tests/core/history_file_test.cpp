@@ -1098,6 +1098,9 @@ TEST_F(HistoryFileTest, AWriteKilledBeforeItsRenameLeavesNoCopy) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     if (WIFEXITED(status) && WEXITSTATUS(status) == kCannot) GTEST_SKIP() << "no filter here";
+    // A writer that needs no rename (one that links its first file into place) has no such
+    // moment to be killed in.
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) continue;
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) << "status " << status;
     // The old file, if any, is whole.
     EXPECT_EQ(Read(FilePath()), before);
