@@ -24,7 +24,10 @@ using HistoryPerson = RunPerson;
 
 struct HistoryEntry {
   QString id;      // stable and unique: what merging and removing go by
-  QDateTime when;  // local date and time of the run; a report's outlook is built for its date
+  // The date and time of the run as its clock showed them, with that clock's offset from UTC;
+  // a report's outlook is built for its date. The list's order and which of two runs is newer go
+  // by the moment itself, whatever time zone each was run under.
+  QDateTime when;
   std::variant<MatchRun, ReportRun> run;
 
   const MatchRun* Match() const { return std::get_if<MatchRun>(&run); }

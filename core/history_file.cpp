@@ -13,9 +13,16 @@
 #include <QUuid>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <utility>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace amorine {
 namespace {
@@ -24,6 +31,8 @@ const QString kFileName = QStringLiteral("riwayat.json");
 const QString kFormat = QStringLiteral("kalandra-amorine-riwayat");
 // Long enough for another copy to finish its write, short enough not to be noticed.
 constexpr int kLockWaitMs = 2000;
+// When the program ends with something unwritten: the last chance to write it.
+constexpr int kLastLockWaitMs = 10000;
 
 QString DateText(const QDate& date) {
   return date.toString(Qt::ISODate);
@@ -38,10 +47,24 @@ QJsonObject PersonObject(const HistoryPerson& person) {
   };
 }
 
+// The run's date and time as its clock showed them, with that clock's offset from UTC
+// ("2026-12-31T23:59:59.500+07:00"): a run under another time zone, or after the clocks changed,
+// still sorts by the moment it happened. Files of before had no offset; they read as local time.
+QString WhenText(const QDateTime& when) {
+  const int offset = when.offsetFromUtc();
+  const int minutes = std::abs(offset) / 60;
+  return when.date().toString(Qt::ISODate) + QLatin1Char('T') +
+         when.time().toString(Qt::ISODateWithMs) +
+         (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+         QStringLiteral("%1:%2")
+             .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+             .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
 QJsonObject EntryObject(const HistoryEntry& entry) {
   QJsonObject object{
       {QStringLiteral("id"), entry.id},
-      {QStringLiteral("when"), entry.when.toString(Qt::ISODateWithMs)},
+      {QStringLiteral("when"), WhenText(entry.when)},
   };
   if (const MatchRun* match = entry.Match()) {
     QJsonArray aspects;
@@ -136,14 +159,42 @@ std::optional<HistoryEntry> EntryOf(const QJsonValue& value) {
   return entry;
 }
 
-// What is at a path, following links. Anything but a regular file is never opened: opening a
-// fifo waits for a writer that never comes, and a device may do anything.
-enum class Kind { Nothing, File, Other };
+// What is at a path. Anything but a regular file is never opened: opening a fifo waits for a
+// writer that never comes, and a device may do anything. Nor is a link followed, dangling or
+// not: this program makes none, and another user's link in a shared folder would have the
+// history written over, or in place of, a file of the user's.
+enum class Kind { Nothing, File, Link, Other };
 
 Kind KindAt(const QString& path) {
   const QFileInfo info(path);
+  if (info.isSymLink()) return Kind::Link;
   if (!info.exists()) return Kind::Nothing;
   return info.isFile() ? Kind::File : Kind::Other;
+}
+
+// Why a folder that is there may not hold the history: where another user owns it or may write
+// into it, they could put a link or a file of theirs in the history's place, or read what is
+// kept. Empty for a folder that is the user's alone, or none.
+QString UnsafeFolderReason(const QString& folder) {
+#if defined(Q_OS_UNIX)
+  const QByteArray name = QFile::encodeName(folder);
+  const uid_t user = ::geteuid();
+  struct stat link {};
+  if (::lstat(name.constData(), &link) != 0) return QString();
+  if (S_ISLNK(link.st_mode) && link.st_uid != user) {
+    return QStringLiteral("foldernya adalah tautan simbolik milik pengguna lain");
+  }
+  struct stat info {};
+  if (::stat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) return QString();
+  if (info.st_uid != user) return QStringLiteral("foldernya milik pengguna lain");
+  if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    return QStringLiteral("foldernya dapat diubah oleh pengguna lain (izinnya %1)")
+        .arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
+  }
+#else
+  static_cast<void>(folder);
+#endif
+  return QString();
 }
 
 }  // namespace
@@ -160,6 +211,11 @@ QString HistoryFailureReason(int error) {
       return QStringLiteral("disk sudah penuh");
     case EROFS:
       return QStringLiteral("disknya hanya dapat dibaca");
+    case EFBIG:
+      // A limit on the size of the files this program may write (ulimit -f), refused as a full
+      // disk is, once the program no longer dies of it.
+      return QStringLiteral(
+          "berkasnya melebihi batas ukuran berkas yang diizinkan untuk program ini");
     case EEXIST:
     case ENOTDIR:
       return QStringLiteral("di tempatnya sudah ada sebuah berkas");
@@ -182,16 +238,31 @@ QString HistoryLockFailureReason(QLockFile::LockError lockError, int error) {
 
 namespace {
 
-const QString kNotAFile = QStringLiteral(
-    "di tempat berkas itu ada sesuatu yang bukan berkas biasa, misalnya folder, pipa atau "
-    "perangkat");
+// For what is at a place of the history's own (the file, its lock, its note) when it is not a
+// regular file; `which` names the place ("berkas itu", "berkas kuncinya (riwayat.json.lock)").
+QString NotAFileReason(Kind kind, const QString& which) {
+  if (kind == Kind::Link) {
+    return QStringLiteral(
+               "di tempat %1 ada tautan simbolik, bukan berkas biasa, dan riwayat tidak mengikuti "
+               "tautan yang tidak dibuatnya")
+        .arg(which);
+  }
+  return QStringLiteral(
+             "di tempat %1 ada sesuatu yang bukan berkas biasa, misalnya folder, pipa atau "
+             "perangkat")
+      .arg(which);
+}
 
-// QSaveFile writes the new file beside the old one and then renames it. Where the file system
-// has no unnamed files, the new one is named from the start, after the old one with a dot and
-// six letters or digits, and a copy killed while writing leaves it behind. Such a name proves
-// nothing (the user may name a copy "riwayat.json.backup"): the writer notes the name it got in
-// a note beside the file, under the lock, before it writes, and removes the note when done; only
-// the name a note holds is ever removed.
+const QString kTheFile = QStringLiteral("berkas itu");
+
+// The new file is written beside the old one and then renamed over it. On Linux and the other
+// POSIX systems it is written under one name kept for it, the note's ("riwayat.json.menulis"),
+// so whatever a copy killed while writing leaves is the note itself, which the next copy removes.
+// Elsewhere (Windows) QSaveFile writes it, under a name of its own after the old one with a dot
+// and six letters or digits. Such a name proves nothing (the user may name a copy
+// "riwayat.json.backup"): that writer notes the name it got in the note, under the lock, before it
+// writes, and removes the note when done; only the name a note holds is ever removed. Copies of
+// before wrote such notes on Linux too, so they are still read there.
 bool IsTemporaryNameOf(const QString& name, const QString& fileName) {
   if (name.size() != fileName.size() + 7 || !name.startsWith(fileName + QLatin1Char('.'))) {
     return false;
@@ -204,6 +275,7 @@ bool IsTemporaryNameOf(const QString& name, const QString& fileName) {
   return true;
 }
 
+#if !defined(Q_OS_UNIX)
 // Every name in the file's folder that a temporary file of QSaveFile could have.
 QStringList TemporaryNames(const QString& path) {
   const QFileInfo info(path);
@@ -213,6 +285,7 @@ QStringList TemporaryNames(const QString& path) {
       [&info](const QString& name) { return !IsTemporaryNameOf(name, info.fileName()); });
   return found;
 }
+#endif
 
 QString NotePath(const QString& path) {
   return path + QStringLiteral(".menulis");
@@ -389,7 +462,16 @@ QString HistoryNoFolderMessage(const QString& home) {
       .arg(why);
 }
 
-HistoryStore::HistoryStore(QString path) : path_(std::move(path)) {}
+HistoryStore::HistoryStore(QString path) : path_(std::move(path)), lockWaitMs_(kLockWaitMs) {}
+
+HistoryStore::~HistoryStore() {
+  if (!unwritten_) return;
+  // Nobody is left to read a message now, and the window that shortened paths may be gone.
+  ShowMessage = nullptr;
+  ShowPath = nullptr;
+  lockWaitMs_ = kLastLockWaitMs;
+  SyncUnderLock(false);
+}
 
 bool HistoryStore::Keeping() const {
   return !blocked_ && !path_.isEmpty() && KindAt(path_) == Kind::File;
@@ -473,7 +555,17 @@ bool HistoryStore::SyncUnderLock(bool creating) {
     pending_.append(HistoryNoFolderMessage(qEnvironmentVariable("HOME")));
     return false;
   }
-  if (KindAt(path_) == Kind::Other) return Fail(kNotAFile);
+  // Another user's folder, or one others may write into, is never used; nor is it told while
+  // there is nothing of a history in it.
+  const QString unsafe = UnsafeFolderReason(QFileInfo(path_).absolutePath());
+  if (!unsafe.isEmpty()) {
+    if (creating || KindAt(path_) != Kind::Nothing) return Fail(unsafe);
+    Forget();
+    return false;
+  }
+  if (const Kind found = KindAt(path_); found == Kind::Other || found == Kind::Link) {
+    return Fail(NotAFileReason(found, kTheFile));
+  }
   if (!creating && KindAt(path_) == Kind::Nothing) {
     Forget();
     // A copy killed while writing the first file leaves its new file and its note behind.
@@ -494,7 +586,7 @@ bool HistoryStore::SyncUnderLock(bool creating) {
   if (locked) RemoveLeftovers();
   // Again under the lock: another copy may have switched keeping off meanwhile.
   const Kind kind = KindAt(path_);
-  if (kind == Kind::Other) return Fail(kNotAFile);
+  if (kind == Kind::Other || kind == Kind::Link) return Fail(NotAFileReason(kind, kTheFile));
   if (!creating && kind == Kind::Nothing) {
     Forget();
     return false;
@@ -533,11 +625,24 @@ bool HistoryStore::SyncUnderLock(bool creating) {
     for (const HistoryEntry& entry : history_.Entries()) merged.append(entry.id);
     write = write || fileId_.isEmpty() || onFile != merged;
   }
-  if (!write) return true;
+  if (!write) {
+    unwritten_ = false;
+    return true;
+  }
   if (fileId_.isEmpty()) fileId_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  if (!locked) return Fail(lockProblem);
+  if (!locked) {
+    // Another copy holds the file for longer than the wait (a slow disk, a copy stopped in a
+    // debugger): keeping stays on, and what this copy has goes to the file at its next change,
+    // or when the program ends.
+    if (lock.error() == QLockFile::LockFailedError) {
+      unwritten_ = true;
+      return true;
+    }
+    return Fail(lockProblem);
+  }
   QString writeProblem;
   if (!Write(writeProblem)) return Fail(writeProblem);
+  unwritten_ = false;
   synced_.clear();
   for (const HistoryEntry& entry : history_.Entries()) synced_.insert(entry.id);
   return true;
@@ -546,10 +651,18 @@ bool HistoryStore::SyncUnderLock(bool creating) {
 void HistoryStore::Forget() {
   synced_.clear();
   fileId_.clear();
+  unwritten_ = false;
 }
 
 bool HistoryStore::PrepareFolder() {
   const QString folder = QFileInfo(path_).absolutePath();
+#if defined(Q_OS_UNIX)
+  // The user's alone from the start, whatever the umask: never open to others for a moment.
+  if (!QFileInfo::exists(folder) && !QFileInfo(folder).isSymLink() &&
+      QDir().mkpath(QFileInfo(folder).absolutePath())) {
+    ::mkdir(QFile::encodeName(folder).constData(), S_IRWXU);
+  }
+#endif
   errno = 0;
   if (!QDir().mkpath(folder)) {
     const int error = errno;
@@ -557,6 +670,8 @@ bool HistoryStore::PrepareFolder() {
                 (QFileInfo::exists(folder) ? QStringLiteral("di tempatnya sudah ada sebuah berkas")
                                            : HistoryFailureReason(error)));
   }
+  const QString unsafe = UnsafeFolderReason(folder);
+  if (!unsafe.isEmpty()) return Fail(unsafe);
   // Only the user may list what is kept there.
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   return true;
@@ -565,16 +680,13 @@ bool HistoryStore::PrepareFolder() {
 // Takes the lock beside the file, or says in `problem` why not.
 bool HistoryStore::Lock(QLockFile& lock, QString& problem) const {
   // QLockFile opens a lock it finds to see whose it is; a fifo there would never answer.
-  if (KindAt(lock.fileName()) == Kind::Other) {
-    problem =
-        QStringLiteral(
-            "di tempat berkas kuncinya (%1) ada sesuatu yang bukan berkas biasa, misalnya folder, "
-            "pipa atau perangkat")
-            .arg(QFileInfo(lock.fileName()).fileName());
+  if (const Kind kind = KindAt(lock.fileName()); kind == Kind::Other || kind == Kind::Link) {
+    problem = NotAFileReason(
+        kind, QStringLiteral("berkas kuncinya (%1)").arg(QFileInfo(lock.fileName()).fileName()));
     return false;
   }
   errno = 0;
-  if (lock.tryLock(kLockWaitMs)) return true;
+  if (lock.tryLock(lockWaitMs_)) return true;
   const int error = errno;
   problem = HistoryLockFailureReason(lock.error(), error);
   return false;
@@ -585,8 +697,9 @@ bool HistoryStore::HasNote() const {
   return note.isFile() && !note.isSymLink();
 }
 
-// Under the lock: whatever a write cut short left, as its note names it. Only a regular file
-// by a temporary name of QSaveFile's, of a size this program writes, is removed: a note that
+// Under the lock: whatever a write cut short left: the note, which is the new file itself where
+// this program writes it under the note's name, and what an older note names. Only a regular
+// file by a temporary name of QSaveFile's, of a size this program writes, is removed: a note that
 // names anything else was not written by this program.
 void HistoryStore::RemoveLeftovers() const {
   if (!HasNote()) return;
@@ -604,6 +717,7 @@ void HistoryStore::RemoveLeftovers() const {
   QFile::remove(note.fileName());
 }
 
+#if !defined(Q_OS_UNIX)
 // Notes the name of the temporary file the writer has just opened, if it has one: the one name
 // of its kind that was not there `before`.
 void HistoryStore::NoteTemporaryName(const QStringList& before) const {
@@ -616,6 +730,7 @@ void HistoryStore::NoteTemporaryName(const QStringList& before) const {
   note.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   note.write(added.first().toUtf8());
 }
+#endif
 
 // Moves the file out of the way under a name not taken yet; empty when that fails.
 QString HistoryStore::SetAside() {
@@ -634,6 +749,53 @@ QString HistoryStore::SetAside() {
   return QString();
 }
 
+#if defined(Q_OS_UNIX)
+// Under the lock, after RemoveLeftovers. Not QSaveFile: on a file system with unnamed files it
+// gives its new file a random name just before renaming it, and a copy killed between the two
+// leaves a whole copy of the history under a name nobody noted. This keeps what QSaveFile gave
+// (the old file whole until the new one is complete on the disk, mode 0600, no file of another
+// kind or a link written through) under the one name the next copy removes: created only where
+// nothing is (never through a link), written, flushed to the disk, then renamed over the file.
+bool HistoryStore::Write(QString& problem) {
+  const QByteArray bytes = HistoryFileBytes(history_.Entries(), fileId_);
+  // RemoveLeftovers removed a regular file there; anything else stays, and is never opened.
+  if (const Kind kind = KindAt(NotePath(path_)); kind == Kind::Link || kind == Kind::Other) {
+    problem = NotAFileReason(
+        kind, QStringLiteral("berkas catatannya (%1)").arg(QFileInfo(NotePath(path_)).fileName()));
+    return false;
+  }
+  const QByteArray temporary = QFile::encodeName(NotePath(path_));
+  const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        S_IRUSR | S_IWUSR);
+  if (fd < 0) {
+    problem = HistoryFailureReason(errno);
+    return false;
+  }
+  int error = 0;
+  // Whatever the umask took away.
+  if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) error = errno;
+  for (qsizetype done = 0; error == 0 && done < bytes.size();) {
+    const ssize_t written =
+        ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+    if (written > 0) {
+      done += written;
+    } else if (written == 0) {
+      error = EIO;
+    } else if (errno != EINTR) {
+      error = errno;
+    }
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(path_).constData()) != 0) {
+    error = errno;
+  }
+  if (error == 0) return true;
+  ::unlink(temporary.constData());
+  problem = HistoryFailureReason(error);
+  return false;
+}
+#else
 bool HistoryStore::Write(QString& problem) {
   bool done = false;
   {
@@ -657,6 +819,7 @@ bool HistoryStore::Write(QString& problem) {
   QFile::remove(NotePath(path_));
   return done;
 }
+#endif
 
 // This copy stops keeping until the user switches keeping on again, and says why once.
 bool HistoryStore::Fail(const QString& reason) {

@@ -85,11 +85,17 @@ QString HistoryNoFolderMessage(const QString& home);
 // overwritten or deleted); a file or folder that cannot be read or written once, with why, after
 // which this copy stops keeping until keeping is switched on again, which is another attempt and
 // says why it fails again. Anything at the file's place that is not a regular file (a folder, a
-// fifo, a device) is never opened, and neither is such a thing at the lock's place. The history
-// stays in memory whatever the disk does.
+// fifo, a device, a link) is never opened, and neither is such a thing at the lock's place; a
+// data folder that another user owns or others may write into is not used. A lock that another
+// copy holds for longer than the wait stops nothing: what is kept is written at the next change,
+// or when the store ends. The history stays in memory whatever the disk does.
 class HistoryStore {
  public:
   explicit HistoryStore(QString path = HistoryFilePath());
+  // Writes what another copy's lock kept unwritten, if anything, waiting longer for it.
+  ~HistoryStore();
+  HistoryStore(const HistoryStore&) = delete;
+  HistoryStore& operator=(const HistoryStore&) = delete;
 
   // Receives every message, in Indonesian; nothing is shown while it is empty.
   std::function<void(const QString& text)> ShowMessage;
@@ -131,7 +137,7 @@ class HistoryStore {
   bool Lock(QLockFile& lock, QString& problem) const;
   bool HasNote() const;
   void RemoveLeftovers() const;
-  void NoteTemporaryName(const QStringList& before) const;
+  void NoteTemporaryName(const QStringList& before) const;  // where QSaveFile writes
   QString SetAside();
   bool Write(QString& problem);
   bool Fail(const QString& reason);
@@ -143,6 +149,9 @@ class HistoryStore {
   QSet<QString> synced_;  // ids the file held when this copy last read or wrote it
   QString fileId_;        // the file those ids belong to
   bool blocked_ = false;  // a file that could not be read, written or set aside is left alone
+  // Kept, but not written yet: another copy held the lock for longer than the wait.
+  bool unwritten_ = false;
+  int lockWaitMs_;
   QStringList pending_;   // messages to tell once the lock is released
 };
 

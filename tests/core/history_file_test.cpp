@@ -504,10 +504,15 @@ TEST(HistoryFailureReasons, SayWhatTheSystemSaid) {
     QString reason;
   };
   const Row rows[] = {
-      {"NoPermission", EACCES, permission},  {"NotPermitted", EPERM, permission},
-      {"ReadOnlyDisk", EROFS, readOnly},     {"DiskFull", ENOSPC, full},
-      {"OverQuota", EDQUOT, full},           {"FileInThePlace", EEXIST, fileThere},
+      {"NoPermission", EACCES, permission},
+      {"NotPermitted", EPERM, permission},
+      {"ReadOnlyDisk", EROFS, readOnly},
+      {"DiskFull", ENOSPC, full},
+      {"OverQuota", EDQUOT, full},
+      {"FileInThePlace", EEXIST, fileThere},
       {"FileAsAFolder", ENOTDIR, fileThere},
+      {"OverTheSizeLimit", EFBIG,
+       "berkasnya melebihi batas ukuran berkas yang diizinkan untuk program ini"},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(HistoryFailureReason(row.error), row.reason) << row.name;
@@ -532,6 +537,56 @@ TEST(HistoryFailureReasons, SayWhatTheSystemSaid) {
   for (const LockRow& row : lockRows) {
     EXPECT_EQ(HistoryLockFailureReason(row.lockError, row.error), row.reason) << row.name;
   }
+}
+
+// Under a limit on the size of files (ulimit -f), with SIGXFSZ ignored as the program ignores it,
+// a write of the history that goes over the limit is refused as a full disk is: one message that
+// says why, the old file whole, no new file left, and the run kept in memory.
+TEST_F(HistoryFileTest, AWriteOverTheFileSizeLimitIsRefusedWithTheOldFileWhole) {
+  auto first = Copy();
+  ASSERT_TRUE(first->SetKeeping(true));
+  first->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
+  const QByteArray before = Read(FilePath());
+  ASSERT_GT(before.size(), 300);
+
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe[0]);
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit size{};
+    ::getrlimit(RLIMIT_FSIZE, &size);
+    size.rlim_cur = 300;  // room for the lock, not for the history
+    if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(77);
+    HistoryStore store;
+    QByteArray said;
+    store.ShowMessage = [&said](const QString& text) { said += text.toUtf8() + '\n'; };
+    store.Load();
+    store.Record(ReportRun{kRudi, true}, kRunTime.addSecs(60));
+    said += store.Keeping() ? "keeping\n" : "not keeping\n";
+    said += QByteArray::number(static_cast<qulonglong>(store.Content().Size())) + '\n';
+    const bool sent = ::write(pipe[1], said.constData(), static_cast<std::size_t>(said.size())) ==
+                      static_cast<ssize_t>(said.size());
+    ::_exit(sent ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  ::close(pipe[1]);
+  QByteArray heard;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) heard.append(buffer, got);
+  ::close(pipe[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+  EXPECT_EQ(QString::fromUtf8(heard),
+            "Riwayat tidak dapat dibaca atau disimpan di \"" + FilePath() +
+                "\": berkasnya melebihi batas ukuran berkas yang diizinkan untuk program ini. "
+                "Riwayat tetap ada selama program berjalan, tetapi tidak tersimpan di komputer "
+                "ini.\nnot keeping\n2\n");
+  EXPECT_EQ(Read(FilePath()), before);
+  EXPECT_EQ(Everything(), (QStringList{"kalandra-amorine", "kalandra-amorine/riwayat.json"}));
 }
 
 // Runs `work` on a thread of its own. When it is still running after a few seconds it waits in
@@ -613,6 +668,92 @@ TEST_F(HistoryFileTest, AFifoInTheLocksPlaceIsNeverOpened) {
   EXPECT_TRUE(messages[0].contains("bukan berkas biasa")) << messages[0].toStdString();
   EXPECT_FALSE(store->Keeping());
   EXPECT_TRUE(Aside().isEmpty());
+}
+
+// ---- Another user's folder and links -----------------------------------------------------------
+
+// In a shared data folder another user may make the program's folder, or a link where the
+// history, its lock or its note goes, to a file of the user's that does not exist yet (such as
+// ~/.bash_profile). Ticking the box then says why the history is not kept there, once; nothing
+// is written through a link, no file of the user's is made, and what another user made is left
+// as it was. (Run as the administrator, "another user" is the owner nobody.)
+TEST_F(HistoryFileTest, AnotherUsersFolderOrALinkIsNeverUsed) {
+  constexpr uid_t kNobody = 65534;
+  const bool administrator = ::geteuid() == 0;
+  struct Row {
+    const char* name;
+    bool otherOwner;    // the folder is another user's (only the administrator can make one)
+    mode_t mode;        // of the folder
+    const char* link;   // a link in the folder by this name to the user's missing file
+    bool linkAsFolder;  // the folder itself is another user's link to a folder of the user's
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"AnotherUsersOpenFolderWithALink", true, 0777, "riwayat.json", false,
+       "foldernya milik pengguna lain"},
+      {"AnotherUsersFolder", true, 0755, nullptr, false, "foldernya milik pengguna lain"},
+      {"AFolderEveryoneCanWriteInto", false, 0777, nullptr, false,
+       "foldernya dapat diubah oleh pengguna lain (izinnya 0777)"},
+      {"AFolderTheGroupCanWriteInto", false, 0770, nullptr, false,
+       "foldernya dapat diubah oleh pengguna lain (izinnya 0770)"},
+      {"ADanglingLinkAsTheFile", false, 0700, "riwayat.json", false,
+       "di tempat berkas itu ada tautan simbolik, bukan berkas biasa, dan riwayat tidak mengikuti "
+       "tautan yang tidak dibuatnya"},
+      {"ALinkAsTheLock", false, 0700, "riwayat.json.lock", false,
+       "di tempat berkas kuncinya (riwayat.json.lock) ada tautan simbolik, bukan berkas biasa, dan "
+       "riwayat tidak mengikuti tautan yang tidak dibuatnya"},
+      {"ALinkAsTheNote", false, 0700, "riwayat.json.menulis", false,
+       "di tempat berkas catatannya (riwayat.json.menulis) ada tautan simbolik, bukan berkas "
+       "biasa, dan riwayat tidak mengikuti tautan yang tidak dibuatnya"},
+      {"AnotherUsersLinkAsTheFolder", true, 0700, nullptr, true,
+       "foldernya adalah tautan simbolik milik pengguna lain"},
+  };
+  const QString usersFile = home.Path() + "/.bash_profile";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.otherOwner && !administrator) continue;
+    QDir(home.Path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(home.Path()));
+    messages.clear();
+    const QString made = row.linkAsFolder ? home.Path() + "/elsewhere" : Folder();
+    ASSERT_TRUE(QDir().mkpath(made));
+    ASSERT_EQ(::chmod(QFile::encodeName(made).constData(), row.mode), 0);
+    if (row.linkAsFolder) {
+      ASSERT_TRUE(QFile::link(made, Folder()));
+      ASSERT_EQ(::lchown(QFile::encodeName(Folder()).constData(), kNobody, kNobody), 0);
+    }
+    if (row.link != nullptr) {
+      ASSERT_TRUE(QFile::link(usersFile, Folder() + '/' + row.link));
+    }
+    if (row.otherOwner && !row.linkAsFolder) {
+      ASSERT_EQ(::lchown(QFile::encodeName(Folder()).constData(), kNobody, kNobody), 0);
+    }
+    const QStringList before = Everything();
+
+    auto store = Copy();
+    store->Load();
+    EXPECT_FALSE(store->SetKeeping(true));
+    EXPECT_FALSE(store->Keeping());
+    store->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
+    EXPECT_EQ(store->Content().Size(), 1u);
+    // Said once for the tick, and for the file that was there at the start.
+    ASSERT_FALSE(messages.isEmpty());
+    for (const QString& message : messages) {
+      EXPECT_EQ(message, "Riwayat tidak dapat dibaca atau disimpan di \"" + FilePath() +
+                             "\": " + row.reason +
+                             ". Riwayat tetap ada selama program berjalan, tetapi tidak tersimpan "
+                             "di komputer ini.");
+    }
+    EXPECT_EQ(messages.size(), row.link != nullptr && QString(row.link) == "riwayat.json" ? 2 : 1);
+    EXPECT_FALSE(QFileInfo::exists(usersFile));
+    EXPECT_EQ(Everything(), before);
+    EXPECT_EQ(Mode(made), static_cast<unsigned>(row.mode));
+    // Ticked again: another attempt, which says why again.
+    messages.clear();
+    EXPECT_FALSE(store->SetKeeping(true));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(usersFile));
+  }
 }
 
 // ---- Where the data folder is -------------------------------------------------------------------
@@ -848,15 +989,15 @@ TEST_P(Leftovers, OfAWriteCutShortGoAndNoFileOfTheUsers) {
     if (!row.keeping) store.SetKeeping(true);
   });
   if (killed) {
-    // What it left: its lock, and its new file, cut short, beside what was there.
+    // What it left: its lock, and its new file, cut short, beside what was there, under the
+    // note's name.
     QStringList left = Everything();
     for (const QString& name : expected) left.removeOne(name);
     left.removeOne("kalandra-amorine/riwayat.json");
     left.removeOne("kalandra-amorine/riwayat.json.lock");
-    const QStringList cutShort =
-        left.filter(QRegularExpression("^kalandra-amorine/riwayat\\.json\\.[A-Za-z0-9]{6}$"));
-    ASSERT_EQ(cutShort.size(), 1) << Everything().join(' ').toStdString();
-    EXPECT_LT(QFileInfo(home.Path() + '/' + cutShort[0]).size(), 300 + 1);
+    const QString cutShort = "kalandra-amorine/riwayat.json.menulis";
+    ASSERT_EQ(left, QStringList{cutShort}) << Everything().join(' ').toStdString();
+    EXPECT_LT(QFileInfo(home.Path() + '/' + cutShort).size(), 300 + 1);
   } else {
     ASSERT_NO_FATAL_FAILURE(WriteStaleLock(FilePath() + ".lock"));
   }
@@ -877,6 +1018,105 @@ INSTANTIATE_TEST_SUITE_P(HistoryFile, Leftovers,
                                            LeftoverRow{"KilledWritingTheFirstFile", false, false},
                                            LeftoverRow{"KeepingSwitchedOff", true, true}),
                          RowName<LeftoverRow>);
+
+// The kernel kills this process when it renames anything from now on: the moment between a
+// writer's new file being complete under a name of its own and its taking the history's place.
+// False where no such filter can be set.
+bool KillAtRename() {
+#if defined(__x86_64__)
+  constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  constexpr std::uint32_t kArch = AUDIT_ARCH_AARCH64;
+#else
+  return false;
+#endif
+#if defined(__x86_64__) || defined(__aarch64__)
+#ifdef SECCOMP_RET_KILL_PROCESS
+  constexpr std::uint32_t kKill = SECCOMP_RET_KILL_PROCESS;
+#else
+  constexpr std::uint32_t kKill = SECCOMP_RET_KILL;
+#endif
+#ifdef __NR_rename
+  constexpr std::uint32_t kRename = __NR_rename;
+#else
+  constexpr std::uint32_t kRename = __NR_renameat;
+#endif
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kRename, 3, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 2, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_RET | BPF_K, kKill),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#endif
+}
+
+// A copy killed after its new file was whole and before it took the history's place (a kill -9
+// then, say) leaves no copy of the history that outlives the next start or switching keeping
+// off: whatever it wrote had a name that the next copy knows.
+TEST_F(HistoryFileTest, AWriteKilledBeforeItsRenameLeavesNoCopy) {
+  struct Row {
+    const char* name;
+    bool keeping;    // a history file is there before
+    bool switchOff;  // keeping is switched off, rather than the history read at a start
+  };
+  const Row rows[] = {{"TheFirstFile", false, false},
+                      {"ALaterFile", true, false},
+                      {"ALaterFileThenSwitchedOff", true, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QDir(home.Path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(home.Path()));
+    if (row.keeping) {
+      auto first = Copy();
+      ASSERT_TRUE(first->SetKeeping(true));
+      first->Record(MatchRunOf(kRudi, kSinta, "59.4"), kRunTime);
+    }
+    const QByteArray before = Read(FilePath());
+
+    constexpr int kCannot = 77;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const rlimit noCore{0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      if (!KillAtRename()) ::_exit(kCannot);
+      HistoryStore store;
+      store.Load();
+      store.Record(MatchRunOf(kRudi, Person("Ani", "Ani Lestari", QDate(1993, 1, 9)), "48.0"),
+                   kRunTime.addSecs(60));
+      if (!row.keeping) store.SetKeeping(true);
+      ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannot) GTEST_SKIP() << "no filter here";
+    // A writer that needs no rename (one that links its first file into place) has no such
+    // moment to be killed in.
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) continue;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) << "status " << status;
+    // The old file, if any, is whole.
+    EXPECT_EQ(Read(FilePath()), before);
+
+    auto next = Copy();
+    if (row.switchOff) {
+      EXPECT_TRUE(next->SetKeeping(false));
+    } else {
+      next->Load();
+    }
+    QStringList expected{"kalandra-amorine"};
+    if (row.keeping && !row.switchOff) expected.append("kalandra-amorine/riwayat.json");
+    EXPECT_EQ(Everything(), expected);
+  }
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
 
 // A note that names anything this program's writes cannot have left is not this program's: what
 // it names stays, whatever it is.
@@ -1045,6 +1285,43 @@ TEST_F(HistoryFileTest, KeepingSwitchedOffInOneCopyIsOffInTheOther) {
   EXPECT_TRUE(messages.isEmpty());
 }
 
+// The ids in the file as it is now, read without taking the lock.
+QStringList IdsInFile() {
+  QFile file(HistoryFilePath());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList ids;
+  for (const HistoryEntry& entry : ReadHistoryBytes(file.readAll()).entries) ids.append(entry.id);
+  return ids;
+}
+
+// Another copy holding the lock for longer than the wait stops nothing: keeping stays on without
+// a word, and the runs recorded meanwhile are written at the next change, or when the program
+// ends.
+TEST_F(HistoryFileTest, RunsRecordedWhileAnotherCopyHoldsTheLockAreWrittenLater) {
+  auto one = Copy();
+  ASSERT_TRUE(one->SetKeeping(true));
+  const QString a1 = one->Record(MatchRunOf(kRudi, Partner("Ani"), "50.0"), kRunTime);
+  QString a2;
+  {
+    QLockFile held(FilePath() + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+    a2 = one->Record(MatchRunOf(kRudi, Partner("Bela"), "60.0"), kRunTime.addSecs(1));
+    EXPECT_TRUE(one->Keeping());
+    EXPECT_EQ(IdsInFile(), QStringList{a1});
+  }
+  const QString a3 = one->Record(MatchRunOf(kRudi, Partner("Cici"), "70.0"), kRunTime.addSecs(2));
+  EXPECT_EQ(IdsInFile(), (QStringList{a3, a2, a1}));
+
+  QLockFile held(FilePath() + ".lock");
+  ASSERT_TRUE(held.tryLock(0));
+  const QString a4 = one->Record(MatchRunOf(kRudi, Partner("Dita"), "80.0"), kRunTime.addSecs(3));
+  EXPECT_TRUE(one->Keeping());
+  held.unlock();
+  one.reset();  // the program ends
+  EXPECT_EQ(IdsInFile(), (QStringList{a4, a3, a2, a1}));
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 TEST_F(HistoryFileTest, AFileMadeAnewInAnotherCopyRemovesNothingHere) {
   auto one = Copy();
   auto two = Copy();
@@ -1058,6 +1335,97 @@ TEST_F(HistoryFileTest, AFileMadeAnewInAnotherCopyRemovesNothingHere) {
   const QString a2 = one->Record(MatchRunOf(kRudi, Partner("Bela"), "60.0"), kRunTime.addSecs(1));
   EXPECT_EQ(IdsOnFile(), (QStringList{a2, a1}));
   EXPECT_TRUE(messages.isEmpty());
+}
+
+
+// ---- Time zones ---------------------------------------------------------------------------------
+
+// The local time zone, for as long as it lives.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) : variable_("TZ", zone) { ::tzset(); }
+  ~ScopedTimeZone() { ::tzset(); }
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+ private:
+  ScopedVariable variable_;
+};
+
+QStringList WhenOnFile() {
+  QStringList when;
+  QFile file(HistoryFilePath());
+  if (!file.open(QIODevice::ReadOnly)) return when;
+  const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+  for (const QJsonValue& entry : root.value("entries").toArray()) {
+    when.append(entry.toObject().value("when").toString());
+  }
+  return when;
+}
+
+// Runs of one history made under two time zones (a laptop that travelled, or two users' clocks)
+// list by the moment each happened, and the same pair later on the same day replaces the older.
+TEST_F(HistoryFileTest, RunsUnderTwoTimeZonesGoByTheirMoment) {
+  QString sintaInJakarta;
+  QString aniInJakarta;
+  {
+    ScopedTimeZone zone("Asia/Jakarta");
+    auto jakarta = Copy();
+    ASSERT_TRUE(jakarta->SetKeeping(true));
+    // 13:00 and 13:30 UTC.
+    sintaInJakarta = jakarta->Record(MatchRunOf(kRudi, kSinta, "59.4"),
+                                     QDateTime(QDate(2026, 12, 18), QTime(20, 0)));
+    aniInJakarta = jakarta->Record(MatchRunOf(kRudi, Partner("Ani"), "50.0"),
+                                   QDateTime(QDate(2026, 12, 18), QTime(20, 30, 0, 250)));
+    EXPECT_EQ(WhenOnFile(),
+              (QStringList{"2026-12-18T20:30:00.250+07:00", "2026-12-18T20:00:00.000+07:00"}));
+  }
+  QString report;
+  QString sintaInNewYork;
+  {
+    ScopedTimeZone zone("America/New_York");
+    auto newYork = Copy();
+    newYork->Load();
+    // 14:00 and 14:15 UTC: later than both, though their clock says morning.
+    report = newYork->Record(ReportRun{kRudi, true}, QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+    sintaInNewYork = newYork->Record(MatchRunOf(kRudi, kSinta, "59.4"),
+                                     QDateTime(QDate(2026, 12, 18), QTime(9, 15)));
+    EXPECT_EQ(Ids(newYork->Content()), (QStringList{sintaInNewYork, report, aniInJakarta}));
+    EXPECT_EQ(WhenOnFile(),
+              (QStringList{"2026-12-18T09:15:00.000-05:00", "2026-12-18T09:00:00.000-05:00",
+                           "2026-12-18T20:30:00.250+07:00"}));
+  }
+  // Read anywhere, each keeps its own clock's day and time.
+  ScopedTimeZone zone("Asia/Kolkata");
+  auto next = Copy();
+  next->Load();
+  EXPECT_EQ(Ids(next->Content()), (QStringList{sintaInNewYork, report, aniInJakarta}));
+  const HistoryEntry& ani = next->Content().Entries()[2];
+  EXPECT_EQ(ani.when.date(), QDate(2026, 12, 18));
+  EXPECT_EQ(ani.when.time(), QTime(20, 30, 0, 250));
+  EXPECT_EQ(ani.when.toUTC(), QDateTime(QDate(2026, 12, 18), QTime(13, 30, 0, 250), Qt::UTC));
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// Files written before the offset was: their times are the local time of the reader.
+TEST_F(HistoryFileTest, TimesWithoutAnOffsetReadAsLocalTime) {
+  ScopedTimeZone zone("America/New_York");
+  WriteFile(FileWith({With(MatchJson("old", "2024-02-29T23:30:00"), "woman",
+                           PersonJson("Ani", "Ani Lestari", "1993-01-09")),
+                      With(MatchJson("new", "2024-03-01T09:00:00.500+07:00"), "woman",
+                           PersonJson("Bela", "Bela Putri", "1995-01-01"))}));
+  auto store = Copy();
+  store->Load();
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  const HistoryEntry* old = store->Content().Find("old");
+  const HistoryEntry* added = store->Content().Find("new");
+  ASSERT_NE(old, nullptr);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(old->when, QDateTime(QDate(2024, 2, 29), QTime(23, 30)));
+  EXPECT_EQ(old->when.offsetFromUtc(), -5 * 3600);
+  EXPECT_EQ(added->when.offsetFromUtc(), 7 * 3600);
+  // 02:00 UTC on 1 March, before the old one's 04:30.
+  EXPECT_EQ(Ids(store->Content()).mid(0, 2), (QStringList{"old", "new"}));
 }
 
 }  // namespace

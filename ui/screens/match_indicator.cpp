@@ -181,6 +181,7 @@ void MatchIndicator::imgHeartClick() {
       ComputeMatch(fullName1, nickName1, EngineDate(ui_.tglLahir1->date()), fullName2, nickName2,
                    EngineDate(ui_.tglLahir2->date()), state_.AspectScores);
   run_ = {};
+  runAt_ = services_.now();
   run_.man = PersonOf(ui_.txtNama1a, ui_.txtNama1b, ui_.tglLahir1, true);
   run_.woman = PersonOf(ui_.txtNama2a, ui_.txtNama2b, ui_.tglLahir2, false);
   state_.MatchCounter = 0.0;
@@ -279,7 +280,7 @@ RunPerson MatchIndicator::PersonOf(const QLineEdit* fullName, const QLineEdit* n
 
 // The result of the run that just counted up: who from its start, its figures from the engine.
 void MatchIndicator::RecordResult() {
-  MatchCard card{run_, services_.today(), QTime::currentTime()};
+  MatchCard card{run_, runAt_.date(), runAt_.time()};
   card.percent = QString::fromStdString(MatchResultText(state_.MatchResult));
   std::copy(state_.AspectScores.begin(), state_.AspectScores.end(), card.aspects.begin());
   result_ = card;

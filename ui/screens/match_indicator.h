@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <array>
 #include <cstdint>
@@ -105,6 +106,7 @@ class MatchIndicator : public QObject, public ScreenPart {
   const WindowServices& services_;
   std::optional<MatchCard> result_;
   MatchRun run_;  // the run on its way: who, from its start; the figures come at its end
+  QDateTime runAt_;  // when the run was asked for, which is what it records
 
   // The run's own variables, as the handlers name them.
   struct {

@@ -142,8 +142,11 @@ void PersonalityAnalyzer::imgTunggalClick() {
   if (!inputs_->NamesLongEnough({&fullName, &nickName})) return;
 
   run_ = RunOfInputs();
-  // The day the report's outlook is for is the day it records.
-  runDay_ = services_.today();
+  // One reading of the clock: the report records the day its outlook is for, with the time it was
+  // asked, even when its progress ends after midnight.
+  const QDateTime asked = services_.now();
+  runDay_ = asked.date();
+  runTime_ = asked.time();
   BuildPersonalityReport(fullName, nickName, EngineDate(run_.person.birthDate),
                          state_.ReportSections, run_.isBoy, EngineDate(runDay_));
   state_.ReportTarget = kReportTarget;
@@ -221,7 +224,7 @@ void PersonalityAnalyzer::Tick() {
     return;
   }
   ShowReport(true);
-  RecordReport(QTime::currentTime());
+  RecordReport(runTime_);
   state_.ReportAnimating = false;
   emit Finished(*report_);
 }
@@ -234,6 +237,7 @@ void PersonalityAnalyzer::ShowRecorded(const ReportRun& run, const QDateTime& wh
   SelectPerson(run.isBoy);
   run_ = RunOfInputs();
   runDay_ = when.date();
+  runTime_ = when.time();
   BuildPersonalityReport(ToWesternBytes(who.fullName), ToWesternBytes(who.nickName),
                          EngineDate(who.birthDate), state_.ReportSections, run.isBoy,
                          EngineDate(runDay_));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <cstdint>
 #include <functional>
@@ -95,7 +96,8 @@ class PersonalityAnalyzer : public QObject, public ScreenPart {
   const WindowServices& services_;
   std::optional<ReportCopy> report_;
   ReportRun run_;  // the run on display or on its way
-  QDate runDay_;
+  QDate runDay_;   // the day the report was asked for, which its outlook is for
+  QTime runTime_;  // and the time, of the same reading of the clock
 
   // The run's own variables, as the handlers name them.
   struct {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -14,7 +15,10 @@ namespace amorine {
 // to each part, so that no part reaches back into the window. Tests answer these through the
 // window's own seams.
 struct WindowServices {
-  std::function<QDate()> today;  // today's date, for the pickers, the report and the run date
+  std::function<QDate()> today;  // today's date, for the pickers
+  // The clock, read once when a run is asked for: its date and time are that one moment's, so a
+  // run that ends after midnight is not recorded with one day's date and the next day's time.
+  std::function<QDateTime()> now;
   // A modal message with a caption and a text.
   std::function<void(const QString& caption, const QString& text)> showMessage;
   // The same with a text the program laid out in rich text (F1's table of keys); never with what

@@ -83,6 +83,7 @@ void TUtama::WireServices() {
   Terminate = [] { QCoreApplication::quit(); };
   // The parts reach the window's seams through these, so tests that replace a seam reach them all.
   services_.today = [this] { return Today(); };
+  services_.now = [this] { return Now(); };
   services_.showMessage = [this](const QString& caption, const QString& text) {
     ShowMessage(caption, text);
   };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -41,8 +42,10 @@ class TUtama : public QWidget {
   explicit TUtama(QWidget* parent = nullptr);
   ~TUtama() override;
 
-  // Where the window reads today's date; tests put a fixed date here.
-  std::function<QDate()> Today = [] { return QDate::currentDate(); };
+  // Where the window reads the clock; tests put a fixed moment here, or one they move on.
+  std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+  // Where the pickers read today's date: the clock's date.
+  std::function<QDate()> Today = [this] { return Now().date(); };
 
   // Every message box of the window goes through here; by default a modal box with the caption,
   // the text and an OK button, without an icon. Tests answer it instead.

@@ -392,6 +392,19 @@ TEST_F(HistoryWindowTest, AFailedTickIsUntickedBeforeItsMessageIsUp) {
                 file.open(QIODevice::WriteOnly) && file.setPermissions({});
        },
        "izin"},
+      {"AnotherUsersFolder",
+       [&](const QString& path) {
+         // Only the administrator can give a folder to another user (nobody).
+         return ::geteuid() == 0 && QDir().mkpath(folderOf(path)) &&
+                ::chown(QFile::encodeName(folderOf(path)).constData(), 65534, 65534) == 0;
+       },
+       "milik pengguna lain"},
+      {"ADanglingLinkInTheFilesPlace",
+       [&](const QString& path) {
+         return QDir().mkpath(folderOf(path)) &&
+                QFile::link(folderOf(folderOf(path)) + "/.bash_profile", path);
+       },
+       "tautan simbolik"},
 #endif
   };
   RecordThree();

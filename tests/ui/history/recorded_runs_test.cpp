@@ -198,7 +198,8 @@ TEST_F(RecordedRunsTest, WhateverTheWindowRecordsTheNextStartReadsBack) {
   for (qsizetype round = 0; round <= matches; ++round) {
     SCOPED_TRACE("match " + std::to_string(round));
     const bool shortest = round == matches;
-    window->Today = [day = days[round % 3]] { return day; };
+    // A second later than the last run, on another day: each run has a moment of its own.
+    clock = QDateTime(days[round % 3], clock.time().addSecs(1));
     enter("txtNama1a", shortest ? 3 : 40);
     enter("txtNama1b", shortest ? 3 : 15);
     enter("txtNama2a", shortest ? 3 : 40);
@@ -218,7 +219,8 @@ TEST_F(RecordedRunsTest, WhateverTheWindowRecordsTheNextStartReadsBack) {
     SCOPED_TRACE("report " + std::to_string(round));
     const bool shortest = round == reports;
     const bool boy = round % 2 == 0;
-    window->Today = [day = days[round % 3]] { return day; };
+    // A second later than the last run, on another day: each run has a moment of its own.
+    clock = QDateTime(days[round % 3], clock.time().addSecs(1));
     Click(boy ? "imgCowok" : "imgCewek");
     enter("txtFullName", shortest ? 3 : 40);
     enter("txtNickName", shortest ? 3 : 40);
@@ -348,7 +350,7 @@ TEST_F(RecordedRunsTest, ARunOnADayTheFileCannotHoldIsNotRecordedAndSaysSo) {
   for (const Row& row : rows) {
     for (const ScreenMode screen : {ScreenMode::Match, ScreenMode::Personality}) {
       SCOPED_TRACE(QString::number(row.today.year()).toStdString());
-      window->Today = [day = row.today] { return day; };
+      clock = QDateTime(row.today, clock.time().addSecs(1));
       const QByteArray before = Read(path);
       if (screen == ScreenMode::Match) {
         ASSERT_NO_FATAL_FAILURE(RunMatch(kBudi, kSari));

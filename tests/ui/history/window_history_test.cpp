@@ -118,7 +118,7 @@ TEST_F(WindowHistoryTest, AnEntryComesBackExactlyAsItWasShownWithTheDateOfItsRun
   for (const char* bar : {"Shape1", "Shape5", "Shape9"}) bars << Find(bar)->geometry();
 
   // Another day, another pair on display, then the first one chosen again.
-  window->Today = [] { return QDate(2024, 3, 10); };
+  clock.setDate(QDate(2024, 3, 10));
   ASSERT_NO_FATAL_FAILURE(RunMatch(kRudi, kAyu));
   Click("imgTombol2");  // home
   inDialog = [](amorine::HistoryWindow& dialog) { ShowRow(dialog, 1); };
@@ -152,7 +152,7 @@ TEST_F(WindowHistoryTest, AReportComesBackAsItReadOnItsDay) {
   const QString today = Find<QPlainTextEdit>("txtHariIni")->toPlainText();
 
   // Weeks later the outlook for today reads otherwise; the entry keeps its own day's.
-  window->Today = [] { return QDate(2024, 4, 17); };
+  clock.setDate(QDate(2024, 4, 17));
   ASSERT_NO_FATAL_FAILURE(RunReport());
   ASSERT_NE(Find<QPlainTextEdit>("txtHariIni")->toPlainText(), today);
   Click("imgTombol1");  // home

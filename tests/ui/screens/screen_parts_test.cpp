@@ -8,9 +8,12 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "core/engine_date.h"
 #include "core/history.h"
 #include "engine/match.h"
+#include "report/report.h"
 #include "tests/ui/support/screen_fixture.h"
 #include "ui/screens/match_indicator.h"
 #include "ui/screens/personality_analyzer.h"
@@ -114,6 +118,55 @@ TEST_F(ScreenPartsTest, ThePersonalityAnalyzerRunsItsProgressAndRecordsItsReport
   ASSERT_TRUE(std::holds_alternative<amorine::ReportCopy>(recorded[0]));
   EXPECT_TRUE(static_cast<const amorine::ReportRun&>(std::get<amorine::ReportCopy>(recorded[0])) ==
               static_cast<const amorine::ReportRun&>(*personality.Report()));
+}
+
+// A run asked for just before midnight and finished after it records one reading of the clock, the
+// moment it was asked for: the date and the time of one moment, and for a report the day its
+// outlook is for.
+TEST_F(ScreenPartsTest, ARunThatEndsAfterMidnightRecordsTheMomentItWasAskedFor) {
+  const QDateTime asked(QDate(2026, 12, 31), QTime(23, 59, 59, 500));
+  const QDateTime finished(QDate(2027, 1, 1), QTime(0, 0, 0, 574));
+  amorine::ReportSections outlook;
+  amorine::BuildPersonalityReport("Budi Santoso", "Budi", {1980, 8, 17}, outlook, true,
+                                  {2026, 12, 31});
+  QStringList todayLines;
+  for (const auto* group : {&outlook.Keberuntungan, &outlook.Kesehatan, &outlook.Keuangan,
+                            &outlook.Pergaulan, &outlook.LoveStory}) {
+    for (const std::string& line : *group) todayLines.append(QString::fromLatin1(line));
+  }
+
+  SetText("txtNama1a", "Budi Santoso");
+  SetText("txtNama1b", "Budi");
+  SetText("txtNama2a", "Sari Dewi");
+  SetText("txtNama2b", "Sari");
+  SetText("txtFullName", "Budi Santoso");
+  SetText("txtNickName", "Budi");
+  Find<QDateEdit>("tglLahir1")->setDate(QDate(1980, 8, 17));
+  Find<QDateEdit>("tglLahir2")->setDate(QDate(1982, 3, 5));
+  Find<QDateEdit>("dtpBirthday")->setDate(QDate(1980, 8, 17));
+
+  struct Row {
+    const char* heart;
+    amorine::ScreenPart* part;
+  };
+  for (const Row& row : {Row{"imgHeart", &match}, Row{"imgTunggal", &personality}}) {
+    SCOPED_TRACE(row.heart);
+    clock = asked;
+    Click(row.heart);
+    ASSERT_TRUE(row.part->Running());
+    row.part->Tick();
+    clock = finished;
+    for (int ticks = 0; row.part->Running() && ticks < 100000; ++ticks) row.part->Tick();
+    ASSERT_FALSE(row.part->Running());
+  }
+  ASSERT_TRUE(match.Result().has_value());
+  EXPECT_EQ(match.Result()->date, asked.date());
+  EXPECT_EQ(match.Result()->time, asked.time());
+  ASSERT_TRUE(personality.Report().has_value());
+  EXPECT_EQ(personality.Report()->date, asked.date());
+  EXPECT_EQ(personality.Report()->time, asked.time());
+  EXPECT_EQ(personality.Report()->today, todayLines.join(QLatin1Char('\n')));
+  EXPECT_EQ(Find<QPlainTextEdit>("txtHariIni")->toPlainText(), todayLines.join(QLatin1Char('\n')));
 }
 
 // The history hands an entry to every recorded screen; only the screen of its kind takes it, and

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QMouseEvent>
 #include <QString>
 #include <QTest>
@@ -41,11 +42,13 @@ class MainWindowTest : public ::testing::Test {
   };
 
   static inline const QDate kToday{2024, 2, 29};
+  // What the window reads from the clock, today's date with it; a test moves it on.
+  QDateTime clock{kToday, QTime(20, 15, 42)};
 
   void SetUp() override {
     window = std::make_unique<TUtama>();
     Timer()->stop();
-    window->Today = [] { return kToday; };
+    window->Now = [this] { return clock; };
     programMessage = window->ShowMessage;
     window->ShowMessage = [this](const QString& caption, const QString& text) {
       messages.push_back({caption, text});

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
@@ -59,9 +60,12 @@ class ScreenTest : public ::testing::Test {
   };
 
   static inline const QDate kToday{2024, 2, 29};
+  // What the screens read from the clock; a test moves it on as time passes.
+  QDateTime clock{kToday, QTime(20, 15, 42)};
 
   ScreenTest() {
-    services.today = [] { return kToday; };
+    services.today = [this] { return clock.date(); };
+    services.now = [this] { return clock; };
     services.showMessage = [this](const QString& caption, const QString& text) {
       messages.push_back({caption, text});
     };
