@@ -315,7 +315,7 @@ TEST_F(RecordedRunsTest, EveryRecordOfEveryCharacterReadsBack) {
       }
       for (const bool boy : {true, false}) {
         const QDate birthday = boy ? kFirstDay : kLastDay;
-        record(amorine::ReportRun{person(full, reportNick, birthday, boy ? "Boy" : "Girl"), boy},
+        record(amorine::ReportRun{person(full, reportNick, birthday, boy), boy},
                when());
       }
     }
