@@ -35,11 +35,6 @@ export function reportResult({ person, isBoy, personality, today, when }) {
   });
 }
 
-/** "17 Agustus 1980", as the desktop writes a date in its texts. */
-export function indonesianDate(day, months) {
-  return `${day.day} ${months[day.month - 1]} ${day.year}`;
-}
-
 export function dayOf(date) {
   return { year: date.getFullYear(), month: date.getMonth() + 1, day: date.getDate() };
 }
@@ -55,12 +50,12 @@ export function resultText(result, words) {
     lines.push('');
     result.aspectNames.forEach((name, n) => lines.push(`${name}: ${result.aspectTexts[n]}`));
     lines.push('');
-    lines.push(`${words.dateLabel}: ${indonesianDate(dayOf(result.when), words.months)}`);
+    lines.push(`${words.dateLabel}: ${words.indonesianDate(dayOf(result.when))}`);
   } else {
     const p = result.person;
     lines.push(`${words.programName} - ${words.reportTitle}`);
     lines.push(`${p.fullName} (${p.nickName}) - ${p.signCaption}`);
-    lines.push(`${words.dateLabel}: ${indonesianDate(dayOf(result.when), words.months)}`);
+    lines.push(`${words.dateLabel}: ${words.indonesianDate(dayOf(result.when))}`);
     lines.push('');
     lines.push(words.personalityCaption);
     lines.push(...result.personality);

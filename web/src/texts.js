@@ -24,6 +24,6 @@ export function resultWords(engine) {
     dateLabel: t('cardDateLabel'),
     personalityCaption: t('personalityPane'),
     todayCaption: t('todayPane'),
-    months: [...engine.months],
+    indonesianDate: (day) => engine.indonesianDate(day),
   };
 }

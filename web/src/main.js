@@ -1,0 +1,205 @@
+// The page's start: the engine, the screens of screens.js, the toolbar, the keys and the one
+// 25 ms timer that moves everything, as the desktop window's does.
+
+import { loadEngine } from '../engine/engine.js';
+import { HistoryStore, indexedDbStorage, memoryStorage } from './history/history_store.js';
+import { HistoryView } from './history/history_view.js';
+import { dutyOfKey } from './keys.js';
+import { resultWords, text, useTexts } from './texts.js';
+import { AboutPanel } from './screens/about_panel.js';
+import { InputScreens } from './screens/input_screens.js';
+import { MatchIndicator } from './screens/match_indicator.js';
+import { PersonalityAnalyzer } from './screens/personality_analyzer.js';
+import { WiseWords } from './screens/wise_words.js';
+import { HOME, SCREENS, TOOLBAR, findScreen, toggledScreen } from './screens.js';
+import { copyText, resultFile, shareOrDownload } from './sharing/sharing.js';
+import { showCredits } from './window/credits.js';
+import { Hints } from './window/hints.js';
+import { showMessage } from './window/messages.js';
+import { TitleMarquee } from './window/title.js';
+
+const $ = (id) => document.getElementById(id);
+
+/** Fills every element that names a text by id: its text, its label, its content. */
+function applyTexts(engine) {
+  for (const el of document.querySelectorAll('[data-t]')) el.textContent = text(el.dataset.t);
+  for (const el of document.querySelectorAll('[data-t-label]')) {
+    el.setAttribute('aria-label', text(el.dataset.tLabel).trim());
+  }
+  for (const el of document.querySelectorAll('[data-hint]:not([data-t-label])')) {
+    el.setAttribute('aria-label', text(el.dataset.hint).trim());
+  }
+  document.title = engine.texts.windowTitle;
+}
+
+async function start() {
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+  const engine = await loadEngine();
+  useTexts(engine.texts);
+  applyTexts(engine);
+  const words = resultWords(engine);
+  const root = $('heart');
+  const hints = new Hints();
+  const message = (caption, body) => showMessage(caption, body);
+
+  const inputs = new InputScreens(engine, { tip: hints, message, root });
+  const screens = {
+    personality: new PersonalityAnalyzer(engine, inputs, { root }),
+    match: new MatchIndicator(engine, inputs, { root }),
+    about: new AboutPanel(engine),
+  };
+  const wise = new WiseWords(engine);
+  wise.showFirstSaying();
+
+  let mode = HOME;
+  const sections = {
+    personality: $('screen-personality'),
+    match: $('screen-match'),
+    about: $('screen-about'),
+  };
+  // The desktop's ShowScreen: one screen's controls visible, every result hidden, the entered
+  // input screen reset, every date box at today.
+  function showScreen(next) {
+    mode = next;
+    const entry = findScreen(next);
+    for (const screen of SCREENS) sections[screen.mode].hidden = screen.mode !== next;
+    $('shared').hidden = !entry?.inputs;
+    $('inputs-foot').hidden = !entry?.inputs;
+    root.dataset.screen = next;
+    screens.match.hideResult();
+    screens.personality.hideResult();
+    if (entry?.inputs) screens[next].enter();
+    screens.match.showBirthdays(today());
+    screens.personality.showBirthday(today());
+    updateShare();
+  }
+
+  const store = new HistoryStore(
+    indexedDB ? indexedDbStorage() : memoryStorage(),
+    engine,
+    text,
+    (body) => message(text('programName'), body),
+  );
+  const history = new HistoryView(store, engine, (entry) => {
+    const screen = entry.kind === 'match' ? 'match' : 'personality';
+    if (mode !== screen) showScreen(screen);
+    screens[screen].showEntry(entry);
+    updateShare();
+  });
+
+  function current() {
+    return screens.match.result() ?? screens.personality.result();
+  }
+
+  // The share and copy buttons of a result on display.
+  function updateShare() {
+    const result = current();
+    const share = $('share');
+    share.hidden = !result;
+    if (!result) return;
+    const shareLabel =
+      result.kind === 'match' ? text('shareCard') : text('shareReport');
+    const copyLabel = result.kind === 'match' ? text('keyCopy') : text('copyReport');
+    share.replaceChildren(
+      actButton(shareLabel, async () => shareOrDownload(await resultFile(result, words))),
+      actButton(copyLabel, () => copyText(result, words)),
+    );
+  }
+
+  const finished = async (result) => {
+    inputs.announce(resultTextFor(result));
+    updateShare();
+    await store.record(toEntry(result));
+  };
+  const resultTextFor = (result) =>
+    result.kind === 'match'
+      ? `${result.man.signCaption}, ${result.woman.signCaption}: ${result.percent} %`
+      : [result.person.signCaption, ...result.personality, ...result.today].join('\n');
+  screens.match.onFinished = finished;
+  screens.personality.onFinished = finished;
+  screens.personality.onCredits = (closed) => showCredits(engine, closed);
+
+  const duties = {
+    personalityAnalyzer: () => showScreen(toggledScreen(mode, 'personality')),
+    matchIndicator: () => showScreen(toggledScreen(mode, 'match')),
+    coupleGame: () => message(document.title, text('coupleGameNotice')),
+    wiseWords: () => wise.showAnotherSaying(),
+    about: () => showScreen(toggledScreen(mode, 'about')),
+    heart: () => (mode === 'match' ? screens.match : screens.personality).pressHeart(),
+    chooseBoy: () => screens.personality.choose(true),
+    chooseGirl: () => screens.personality.choose(false),
+    clearAll: () => inputs.pressClearAll(),
+    copy: () => {
+      const result = current();
+      if (result) copyText(result, words);
+      return Boolean(result);
+    },
+    save: async () => {
+      const result = current();
+      if (result) shareOrDownload(await resultFile(result, words));
+      return Boolean(result);
+    },
+    history: () => history.open(),
+  };
+  for (const { button, duty } of TOOLBAR) {
+    $(`imgTombol${button}`).addEventListener('click', () => {
+      if (!inputs.running) duties[duty]();
+    });
+  }
+  $('openHistory').addEventListener('click', () => history.open());
+
+  document.addEventListener('keydown', (event) => {
+    const duty = dutyOfKey(event);
+    if (!duty || inputs.running || document.querySelector('dialog[open]')) return;
+    // Ctrl+C with text selected in a box copies that text, as anywhere.
+    if (duty === 'copy') {
+      const selected = window.getSelection()?.toString() || selectionInBox();
+      if (selected || !current()) return;
+    }
+    event.preventDefault();
+    duties[duty]();
+  });
+
+  const title = new TitleMarquee(engine.texts.windowTitle);
+  setInterval(() => {
+    title.tick();
+    screens.match.tick();
+    screens.personality.tick();
+  }, engine.tickMilliseconds);
+
+  showScreen(HOME);
+  root.classList.add('ready');
+  await store.load();
+}
+
+function selectionInBox() {
+  const el = document.activeElement;
+  return el instanceof HTMLInputElement && el.selectionStart !== el.selectionEnd;
+}
+
+function today() {
+  const now = new Date();
+  return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
+}
+
+function actButton(label, action) {
+  const b = document.createElement('button');
+  b.type = 'button';
+  b.className = 'act';
+  b.textContent = label;
+  b.addEventListener('click', action);
+  return b;
+}
+
+/** What Riwayat keeps of a result. */
+function toEntry(result) {
+  if (result.kind === 'match') {
+    const { man, woman, percent, aspects, when } = result;
+    return { kind: 'match', man, woman, percent, aspects, when };
+  }
+  return { kind: 'report', person: result.person, isBoy: result.isBoy, when: result.when };
+}
+
+start();
