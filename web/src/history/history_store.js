@@ -2,7 +2,9 @@
 // "keep" (whether it is kept is whether the stored file exists, as on the desktop). Storage is a
 // seam of named texts, so tests run it in memory; the page gives it IndexedDB.
 
-import { asideName, historyText, problemMessage, readHistory, withEntry } from './history.js';
+import {
+  asideName, historyText, isSoundEntry, problemMessage, readHistory, withEntry,
+} from './history.js';
 
 export const FILE_NAME = 'riwayat.json';
 
@@ -96,9 +98,14 @@ export class HistoryStore {
     if (content.problem) await this.write();
   }
 
-  /** Adds a finished run; written at once while keeping. */
-  async record(entry) {
-    this.entries = withEntry(this.entries, { id: newId(), ...entry });
+  /** Adds a finished run; written at once while keeping. A run no file could hold is told. */
+  async record(run) {
+    const entry = { ...run, id: newId() };
+    if (!isSoundEntry(entry, this.set)) {
+      this.showMessage(this.t('historyNotRecorded'));
+      return;
+    }
+    this.entries = withEntry(this.entries, entry);
     if (this.keeping) await this.write();
   }
 
