@@ -5,9 +5,10 @@ import { loadEngine } from '../engine/engine.js';
 import { HistoryStore, indexedDbStorage, memoryStorage } from './history/history_store.js';
 import { HistoryView } from './history/history_view.js';
 import { dutyOfKey } from './keys.js';
+import { resultText } from './result.js';
 import { resultWords, text, useTexts } from './texts.js';
 import { AboutPanel } from './screens/about_panel.js';
-import { InputScreens } from './screens/input_screens.js';
+import { InputScreens, today } from './screens/input_screens.js';
 import { MatchIndicator } from './screens/match_indicator.js';
 import { PersonalityAnalyzer } from './screens/personality_analyzer.js';
 import { WiseWords } from './screens/wise_words.js';
@@ -33,8 +34,12 @@ function applyTexts(engine) {
 }
 
 async function start() {
+  // The service worker keeps the site once the page is up, so it takes nothing from the first
+  // paint.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (document.readyState === 'complete') register();
+    else addEventListener('load', register, { once: true });
   }
   const engine = await loadEngine();
   useTexts(engine.texts);
@@ -77,7 +82,7 @@ async function start() {
   }
 
   const store = new HistoryStore(
-    indexedDB ? indexedDbStorage() : memoryStorage(),
+    globalThis.indexedDB ? indexedDbStorage() : memoryStorage(),
     engine,
     text,
     (body) => message(text('programName'), body),
@@ -109,14 +114,10 @@ async function start() {
   }
 
   const finished = async (result) => {
-    inputs.announce(resultTextFor(result));
+    inputs.announce(resultText(result, words));
     updateShare();
     await store.record(toEntry(result));
   };
-  const resultTextFor = (result) =>
-    result.kind === 'match'
-      ? `${result.man.signCaption}, ${result.woman.signCaption}: ${result.percent} %`
-      : [result.person.signCaption, ...result.personality, ...result.today].join('\n');
   screens.match.onFinished = finished;
   screens.personality.onFinished = finished;
   screens.personality.onCredits = (closed) => showCredits(engine, closed);
@@ -177,11 +178,6 @@ async function start() {
 function selectionInBox() {
   const el = document.activeElement;
   return el instanceof HTMLInputElement && el.selectionStart !== el.selectionEnd;
-}
-
-function today() {
-  const now = new Date();
-  return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
 }
 
 function actButton(label, action) {

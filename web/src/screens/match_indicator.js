@@ -58,6 +58,7 @@ export class MatchIndicator {
       li.querySelector('.letter').textContent = text(`barLetter${n}`);
       li.querySelector('.aspect-name').textContent = this.engine.aspectName(n);
       li.dataset.hint = '';
+      li.setAttribute('data-hint-text', '');
       list.append(li);
     }
   }
