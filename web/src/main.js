@@ -114,6 +114,7 @@ async function start() {
   }
 
   const finished = async (result) => {
+    hints.hide();
     inputs.announce(resultText(result, words));
     updateShare();
     await store.record(toEntry(result));

@@ -41,8 +41,9 @@ export class Hints {
     const box = el.getBoundingClientRect();
     const tip = this.tip.getBoundingClientRect();
     const left = Math.max(4, Math.min(box.left, innerWidth - tip.width - 4));
-    const below = box.bottom + 4;
-    const top = below + tip.height > innerHeight ? box.top - tip.height - 4 : below;
+    // Above the control, where a finger on it does not cover the hint, unless there is no room.
+    const above = box.top - tip.height - 4;
+    const top = above < 4 ? box.bottom + 4 : above;
     this.tip.style.left = `${left}px`;
     this.tip.style.top = `${Math.max(4, top)}px`;
     clearTimeout(this.timer);
