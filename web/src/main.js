@@ -164,12 +164,25 @@ async function start() {
     duties[duty]();
   });
 
+  // The desktop's one timer, 25 ms: the title's marquee moves on every fifth tick. The page
+  // ticks only while a count-up runs and moves the title on a timer of its own, five ticks long,
+  // so that an idle page does nothing 35 times a second.
   const title = new TitleMarquee(engine.texts.windowTitle);
   setInterval(() => {
-    title.tick();
+    for (let n = 0; n < 5; ++n) title.tick();
+  }, engine.tickMilliseconds * 5);
+  let ticker = 0;
+  const tick = () => {
     screens.match.tick();
     screens.personality.tick();
-  }, engine.tickMilliseconds);
+    if (!screens.match.animating && !screens.personality.animating) {
+      clearInterval(ticker);
+      ticker = 0;
+    }
+  };
+  inputs.onRunStart = () => {
+    if (!ticker) ticker = setInterval(tick, engine.tickMilliseconds);
+  };
 
   showScreen(HOME);
   root.classList.add('ready');

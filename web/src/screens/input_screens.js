@@ -34,6 +34,7 @@ export class InputScreens {
     this.ui = ui;
     this.clearAll = [];
     this.running = false;
+    this.onRunStart = () => {};
     const clear = document.getElementById('lblClear');
     clear.addEventListener('click', () => this.pressClearAll());
   }
@@ -116,6 +117,7 @@ export class InputScreens {
   startRun() {
     // The controls rest while a run counts up; the live region and the timer go on.
     this.running = true;
+    this.onRunStart();
     this.ui.root.setAttribute('aria-busy', 'true');
     for (const part of this.ui.root.querySelectorAll('section, nav, #inputs-foot, .history-open')) {
       part.inert = true;

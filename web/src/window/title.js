@@ -1,5 +1,5 @@
-// The title marquee: the window's title moves one character to the left every fifth tick, as the
-// desktop's task bar button does; here it is the document's title.
+// The title marquee: the window's title moves one character to the left every fifth tick of the
+// desktop's 25 ms timer, as its task bar button does; here it is the document's title.
 
 export class TitleMarquee {
   constructor(title) {
