@@ -104,9 +104,9 @@ async function start() {
     const share = $('share');
     share.hidden = !result;
     if (!result) return;
-    const shareLabel =
-      result.kind === 'match' ? text('shareCard') : text('shareReport');
-    const copyLabel = result.kind === 'match' ? text('keyCopy') : text('copyReport');
+    // The desktop's words for its keys Ctrl+S and Ctrl+C, which these buttons do.
+    const shareLabel = text('keySave');
+    const copyLabel = text('keyCopy');
     share.replaceChildren(
       actButton(shareLabel, async () => shareOrDownload(await resultFile(result, words))),
       actButton(copyLabel, () => copyText(result, words)),

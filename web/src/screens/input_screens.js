@@ -119,7 +119,7 @@ export class InputScreens {
     this.running = true;
     this.onRunStart();
     this.ui.root.setAttribute('aria-busy', 'true');
-    for (const part of this.ui.root.querySelectorAll('section, nav, #inputs-foot, .history-open')) {
+    for (const part of document.querySelectorAll('#heart section, #toolbar, #inputs-foot, .actions')) {
       part.inert = true;
     }
   }
@@ -127,7 +127,7 @@ export class InputScreens {
   endRun() {
     this.running = false;
     this.ui.root.removeAttribute('aria-busy');
-    for (const part of this.ui.root.querySelectorAll('[inert]')) part.inert = false;
+    for (const part of document.querySelectorAll('[inert]')) part.inert = false;
   }
 
   /**
