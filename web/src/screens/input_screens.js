@@ -94,11 +94,31 @@ export class InputScreens {
     };
   }
 
+  // A date box always holds a day, as the desktop's pickers do: a phone's wheel or a keyboard
+  // that empties it gets the day it held back.
   watchDate(box, changed) {
     box.min = dayValue(this.engine.birthDateMin);
     box.max = dayValue(this.engine.birthDateMax);
-    box.addEventListener('change', changed);
-    box.addEventListener('input', changed);
+    let held = box.value;
+    const edited = () => {
+      if (!dayOfValue(box.value)) {
+        if (document.activeElement === box && box.validity.badInput) return; // still being typed
+        box.value = held;
+      }
+      if (box.value !== held) {
+        held = box.value;
+        changed();
+      }
+    };
+    box.addEventListener('change', edited);
+    box.addEventListener('input', edited);
+    box.addEventListener('blur', edited);
+    return {
+      set(value) {
+        box.value = value;
+        held = value;
+      },
+    };
   }
 
   /** Whether every name has the least length; otherwise the desktop's message, once. */
@@ -110,7 +130,7 @@ export class InputScreens {
 
   /** Names as the engine takes them: the boxes' text, whatever the filter left there. */
   person(fullBox, nickBox, dateBox) {
-    const birthDate = dayOfValue(dateBox.value) ?? today();
+    const birthDate = dayOfValue(dateBox.value);
     return { fullName: fullBox.value, nickName: nickBox.value, birthDate };
   }
 

@@ -39,7 +39,8 @@ export class MatchIndicator {
     ]) {
       this.names[id] = inputs.watchName($(id), limit, changed);
     }
-    for (const id of ['tglLahir1', 'tglLahir2']) inputs.watchDate($(id), changed);
+    this.dates = {};
+    for (const id of ['tglLahir1', 'tglLahir2']) this.dates[id] = inputs.watchDate($(id), changed);
     inputs.onClearAll(() => {
       if (this.onDisplay()) this.clearMatchInputs();
     });
@@ -90,8 +91,8 @@ export class MatchIndicator {
 
   clearMatchInputs() {
     for (const box of Object.values(this.names)) box.set('');
-    $('tglLahir1').value = dayValue(RESET_DAY);
-    $('tglLahir2').value = dayValue(RESET_DAY);
+    this.dates.tglLahir1.set(dayValue(RESET_DAY));
+    this.dates.tglLahir2.set(dayValue(RESET_DAY));
     this.txtNama1aChange();
     $('txtNama1a').focus();
   }
@@ -103,8 +104,8 @@ export class MatchIndicator {
   }
 
   showBirthdays(day) {
-    $('tglLahir1').value = dayValue(day);
-    $('tglLahir2').value = dayValue(day);
+    this.dates.tglLahir1.set(dayValue(day));
+    this.dates.tglLahir2.set(dayValue(day));
   }
 
   hideResult() {
@@ -185,8 +186,8 @@ export class MatchIndicator {
     this.names.txtNama1b.set(entry.man.nickName);
     this.names.txtNama2a.set(entry.woman.fullName);
     this.names.txtNama2b.set(entry.woman.nickName);
-    $('tglLahir1').value = dayValue(entry.man.birthDate);
-    $('tglLahir2').value = dayValue(entry.woman.birthDate);
+    this.dates.tglLahir1.set(dayValue(entry.man.birthDate));
+    this.dates.tglLahir2.set(dayValue(entry.woman.birthDate));
     const e = this.engine;
     // The engine gives the same figures for the same inputs; its hints serve when they agree.
     const again = e.computeMatch(entry.man, entry.woman);

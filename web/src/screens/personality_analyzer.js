@@ -22,7 +22,7 @@ export class PersonalityAnalyzer {
     const changed = () => this.txtFullNameChange();
     this.fullName = inputs.watchName($('txtFullName'), engine.fullNameLimit, changed);
     this.nickName = inputs.watchName($('txtNickName'), engine.reportNickNameLimit, changed);
-    inputs.watchDate($('dtpBirthday'), changed);
+    this.birthday = inputs.watchDate($('dtpBirthday'), changed);
     inputs.onClearAll(() => {
       if (this.onDisplay()) this.clearPersonalityInputs();
     });
@@ -48,7 +48,7 @@ export class PersonalityAnalyzer {
   clearPersonalityInputs() {
     this.fullName.set('');
     this.nickName.set('');
-    $('dtpBirthday').value = dayValue(RESET_DAY);
+    this.birthday.set(dayValue(RESET_DAY));
     this.txtFullNameChange();
     $('txtFullName').focus();
   }
@@ -59,7 +59,7 @@ export class PersonalityAnalyzer {
   }
 
   showBirthday(day) {
-    $('dtpBirthday').value = dayValue(day);
+    this.birthday.set(dayValue(day));
   }
 
   hideResult() {
@@ -176,7 +176,7 @@ export class PersonalityAnalyzer {
   showEntry(entry) {
     this.fullName.set(entry.person.fullName);
     this.nickName.set(entry.person.nickName);
-    $('dtpBirthday').value = dayValue(entry.person.birthDate);
+    this.birthday.set(dayValue(entry.person.birthDate));
     $(entry.isBoy ? 'boy' : 'girl').checked = true;
     this.applySelector(entry.isBoy);
     const when = entry.when;
