@@ -144,7 +144,7 @@ export class MatchIndicator {
       this.counter = e.advanceCounter(this.counter);
       return;
     }
-    this.showMatchResult(this.outcome, this.run.man.birthDate, this.run.woman.birthDate);
+    this.showMatchResult(this.outcome);
     this.animating = false;
     this.inputs.endRun();
     const { man, woman } = this.run;
