@@ -21,14 +21,23 @@ import { TitleMarquee } from './window/title.js';
 
 const $ = (id) => document.getElementById(id);
 
-/** Fills every element that names a text by id: its text, its label, its content. */
+/**
+ * Fills every element that names a text by id: its text, its label. The build wrote them into the
+ * page already; only what differs is touched, so the first paint is not laid out again.
+ */
 function applyTexts(engine) {
-  for (const el of document.querySelectorAll('[data-t]')) el.textContent = text(el.dataset.t);
+  const setText = (el, value) => {
+    if (el.textContent !== value) el.textContent = value;
+  };
+  const setLabel = (el, value) => {
+    if (el.getAttribute('aria-label') !== value) el.setAttribute('aria-label', value);
+  };
+  for (const el of document.querySelectorAll('[data-t]')) setText(el, text(el.dataset.t));
   for (const el of document.querySelectorAll('[data-t-label]')) {
-    el.setAttribute('aria-label', text(el.dataset.tLabel).trim());
+    setLabel(el, text(el.dataset.tLabel).trim());
   }
   for (const el of document.querySelectorAll('[data-hint]:not([data-t-label])')) {
-    el.setAttribute('aria-label', text(el.dataset.hint).trim());
+    setLabel(el, text(el.dataset.hint).trim());
   }
   document.title = engine.texts.windowTitle;
 }
