@@ -22,10 +22,12 @@ import { TitleMarquee } from './window/title.js';
 const $ = (id) => document.getElementById(id);
 
 /**
- * Fills every element that names a text by id: its text, its label. The build wrote them into the
- * page already; only what differs is touched, so the first paint is not laid out again.
+ * Fills every element that names a text by id: its text, its label. A page the build wrote them
+ * into (data-rendered) is left as it is; otherwise only what differs is touched.
  */
 function applyTexts(engine) {
+  document.title = engine.texts.windowTitle;
+  if (document.documentElement.hasAttribute('data-rendered')) return;
   const setText = (el, value) => {
     if (el.textContent !== value) el.textContent = value;
   };
@@ -39,7 +41,6 @@ function applyTexts(engine) {
   for (const el of document.querySelectorAll('[data-hint]:not([data-t-label])')) {
     setLabel(el, text(el.dataset.hint).trim());
   }
-  document.title = engine.texts.windowTitle;
 }
 
 async function start() {

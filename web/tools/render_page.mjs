@@ -45,6 +45,7 @@ html = html.replace(/<[a-z0-9]+\b[^>]*\sdata-hint="(\w+)"[^>]*>/g, (tag, id) =>
   tag.includes('aria-label=') ? tag : tag.replace(/>$/, ` aria-label="${escape(text(id).trim())}">`),
 );
 html = html.replace(/data-t-content="@about"/, `content="${escape(description)}"`);
+html = html.replace('<html lang="id">', '<html lang="id" data-rendered>');
 writeFileSync(join(dist, 'index.html'), html);
 
 const manifestPath = join(dist, 'manifest.webmanifest');

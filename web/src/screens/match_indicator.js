@@ -45,12 +45,13 @@ export class MatchIndicator {
       if (this.onDisplay()) this.clearMatchInputs();
     });
     $('imgHeart').addEventListener('click', () => this.imgHeartClick());
-    this.buildChart();
     this.watchFocus();
   }
 
+  // Made when first needed, so that the page's start does not wait for it.
   buildChart() {
     const list = $('bars');
+    if (list.children.length) return;
     for (let n = 0; n < 9; ++n) {
       const li = document.createElement('li');
       li.innerHTML =
@@ -162,6 +163,7 @@ export class MatchIndicator {
   }
 
   showMatchResult(outcome) {
+    this.buildChart();
     this.hasil.textContent = outcome.resultText;
     const items = $('bars').children;
     outcome.aspects.forEach((score, n) => {

@@ -9,6 +9,8 @@ export class TitleMarquee {
   }
 
   tick() {
+    // A page out of sight keeps its place in the text and moves on when seen again.
+    if (document.hidden) return;
     this.tickCount = this.tickCount === 4 ? 0 : this.tickCount + 1;
     if (this.tickCount !== 0 || this.title.length < 2) return;
     this.title = this.title.slice(1) + this.title[0];
