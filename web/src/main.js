@@ -196,6 +196,15 @@ async function start() {
 
   showScreen(HOME);
   root.classList.add('ready');
+  // The buttons' pressed pictures wait until the page is up, then come before the first press.
+  const warm = () => {
+    for (const img of document.querySelectorAll('#toolbar img[loading="lazy"], .heart img[loading="lazy"]')) {
+      img.loading = 'eager';
+    }
+  };
+  const idle = globalThis.requestIdleCallback ?? ((f) => setTimeout(f, 1000));
+  if (document.readyState === 'complete') idle(warm);
+  else addEventListener('load', () => idle(warm), { once: true });
   await store.load();
 }
 
