@@ -1,0 +1,109 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import {
+  FORMAT, LIMIT, historyText, readHistory, sortedEntries, withEntry,
+} from '../../src/history/history.js';
+import { FILE_NAME, HistoryStore, memoryStorage } from '../../src/history/history_store.js';
+import { westernSet } from './engine_set.mjs';
+
+const budi = { fullName: 'Budi Santoso', nickName: 'Budi', birthDate: { year: 1980, month: 8, day: 17 }, signCaption: 'Leo Boy' };
+const sri = { fullName: 'Sri Wahyuni', nickName: 'Yuni', birthDate: { year: 1982, month: 3, day: 2 }, signCaption: 'Pisces Girl' };
+const match = (id, when, extra = {}) => ({
+  id, when, kind: 'match', man: budi, woman: sri, percent: '53.0',
+  aspects: [562, 537, 544, 465, 475, 532, 489, 462, 435], ...extra,
+});
+const report = (id, when) => ({ id, when, kind: 'report', person: sri, isBoy: false });
+
+test("the stored text is the desktop's riwayat.json and reads back whole", () => {
+  const entries = [match('m1', new Date(2026, 11, 18, 11, 30, 5, 7)), report('r1', new Date(2026, 11, 17, 8, 0))];
+  const text = historyText(entries, 'file-1');
+  const root = JSON.parse(text);
+  assert.deepEqual(Object.keys(root), ['format', 'version', 'file', 'entries']);
+  assert.equal(root.format, FORMAT);
+  assert.equal(root.version, 1);
+  assert.deepEqual(root.entries[0], {
+    id: 'm1', when: '2026-12-18T11:30:05.007', kind: 'match',
+    man: { fullName: 'Budi Santoso', nickName: 'Budi', birthDate: '1980-08-17', sign: 'Leo Boy' },
+    woman: { fullName: 'Sri Wahyuni', nickName: 'Yuni', birthDate: '1982-03-02', sign: 'Pisces Girl' },
+    percent: '53.0', aspects: [562, 537, 544, 465, 475, 532, 489, 462, 435],
+  });
+  assert.deepEqual(root.entries[1].boy, false);
+  assert.match(text, /^\{\n {4}"format"/, 'indented by four, as Qt writes it');
+  const back = readHistory(text, westernSet);
+  assert.equal(back.problem, null);
+  assert.equal(back.fileId, 'file-1');
+  assert.deepEqual(back.entries, entries);
+});
+
+test('a damaged or foreign store is told apart, and what can be read is kept', () => {
+  const good = JSON.parse(historyText([match('m1', new Date(2026, 0, 2))], 'f'));
+  const withEntries = (list, version = 1) => JSON.stringify({ ...good, version, entries: list });
+  const bad = { ...good.entries[0], id: 'bad', percent: '53' };
+  const rows = [
+    ['{"format":', 'notJson', 0],
+    ['[]', 'notHistory', 0],
+    [JSON.stringify({ format: 'something else', version: 1, entries: [] }), 'notHistory', 0],
+    [JSON.stringify({ ...good, version: 0 }), 'notHistory', 0],
+    [withEntries(good.entries, 2), 'newer', 1],
+    [withEntries([...good.entries, bad]), 'badEntries', 1],
+    [withEntries([...good.entries, { ...bad, aspects: [1, 2] }]), 'badEntries', 1],
+    [withEntries([...good.entries, { ...good.entries[0], id: 'x', man: { ...good.entries[0].man, nickName: 'Bu' } }]), 'badEntries', 1],
+    [withEntries([...good.entries, { ...good.entries[0], id: 'y', when: '2026-02-30T10:00:00' }]), 'badEntries', 1],
+    ['x'.repeat(1024 * 1024 + 1), 'tooLarge', 0],
+  ];
+  for (const [text, problem, kept] of rows) {
+    const content = readHistory(text, westernSet);
+    assert.equal(content.problem, problem, text.slice(0, 60));
+    assert.equal(content.entries.length, kept, text.slice(0, 60));
+  }
+  const many = Array.from({ length: LIMIT + 3 }, (_, n) =>
+    match(`m${n}`, new Date(2026, 0, 1, 0, n), { woman: { ...sri, nickName: `Yuni${n}` } }));
+  const content = readHistory(historyText(many, 'f'), westernSet);
+  assert.equal(content.problem, 'tooMany');
+  assert.equal(content.entries.length, LIMIT);
+  assert.equal(content.overLimit, 3);
+  assert.equal(content.entries[0].id, `m${LIMIT + 2}`, 'the newest stay');
+});
+
+test('the same run on the same day replaces the older entry; newest first; highest first', () => {
+  let list = [];
+  list = withEntry(list, match('a', new Date(2026, 0, 1, 9)));
+  list = withEntry(list, report('b', new Date(2026, 0, 1, 10)));
+  list = withEntry(list, match('c', new Date(2026, 0, 1, 11), { man: { ...budi, fullName: '  budi   SANTOSO ' }, percent: '61.2' }));
+  assert.deepEqual(list.map((e) => e.id), ['c', 'b'], 'names compare without case or extra blanks');
+  list = withEntry(list, match('d', new Date(2026, 0, 2, 8), { percent: '40.0' }));
+  assert.deepEqual(list.map((e) => e.id), ['d', 'c', 'b']);
+  assert.deepEqual(sortedEntries(list, 'highest').map((e) => e.id), ['c', 'd', 'b']);
+});
+
+test('the store keeps nothing before the tick, sets a damaged store aside with one message', async () => {
+  const messages = [];
+  const t = (id) => `<${id}%1>`;
+  const now = () => new Date(2026, 11, 18, 11, 30, 0);
+  const storage = memoryStorage();
+  const store = new HistoryStore(storage, westernSet, t, (m) => messages.push(m), now);
+  await store.load();
+  await store.record(match(undefined, new Date(2026, 11, 18, 11, 0)));
+  assert.equal(storage.files.size, 0, 'nothing stored before the tick');
+  await store.setKeeping(true);
+  assert.equal(readHistory(storage.files.get(FILE_NAME), westernSet).entries.length, 1);
+  await store.record(report(undefined, new Date(2026, 11, 18, 11, 5)));
+
+  const again = new HistoryStore(storage, westernSet, t, (m) => messages.push(m), now);
+  await again.load();
+  assert.equal(again.keeping, true);
+  assert.equal(again.entries.length, 2, 'read back after a reload');
+  await again.setKeeping(false);
+  assert.equal(storage.files.has(FILE_NAME), false);
+
+  const damaged = memoryStorage({ [FILE_NAME]: '{ not json' });
+  const third = new HistoryStore(damaged, westernSet, t, (m) => messages.push(m), now);
+  await third.load();
+  assert.equal(messages.length, 1);
+  assert.equal(messages[0], '<historyNotJson%1> <historyAsideriwayat-disisihkan-20261218-113000.json>');
+  assert.equal(damaged.files.get('riwayat-disisihkan-20261218-113000.json'), '{ not json');
+  assert.equal(readHistory(damaged.files.get(FILE_NAME), westernSet).problem, null, 'a sound store in its place');
+  await third.load();
+  assert.equal(messages.length, 1, 'told once');
+});
