@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/console_text.h"
+#include "app/file_size_signal.h"
 #include "app/page.h"
 #include "app/platform_plugins.h"
 #include "app/session_bus.h"
@@ -73,6 +74,7 @@ void ReleaseHeldMessages() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  amorine::IgnoreFileSizeSignal();
   const std::string version = AMORINE_VERSION;
   const amorine::CommandLine line = amorine::ReadCommandLine({argv + 1, argv + argc});
   switch (line.action) {

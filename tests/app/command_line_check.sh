@@ -4,8 +4,8 @@
 # a short complaint and status 2, and a missing display or a window system plugin that is not
 # installed (named beside those that are) gets one clear line and status 1, never Qt's abort.
 # What was typed is echoed with its control characters escaped, and a style sheet that Qt could not
-# read safely is refused before Qt starts. Every case starts without DISPLAY, WAYLAND_DISPLAY and
-# QT_QPA_PLATFORM.
+# read safely is refused before Qt starts, and the window ignores the file-size limit's signal from
+# its start. Every case starts without DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
 set -uo pipefail
 program="$1"
 scratch="$(mktemp -d)"
@@ -104,6 +104,38 @@ else
   echo "FAIL style_sheet_taken: status $got"
   head -n 8 "$scratch/err"
   failures=$((failures + 1))
+fi
+
+# From its start the window ignores the signal of the file-size limit (ulimit -f), so that a save
+# past the limit is refused with a message rather than ending the program. /proc shows the
+# ignored signals as a mask, signal N as bit N-1.
+ignores_file_size_signal() {
+  local mask
+  mask="$(awk '/^SigIgn:/ { print $2 }' "/proc/$1/status" 2>/dev/null)" || return 1
+  [ -n "$mask" ] && (((16#$mask >> ($(kill -l XFSZ) - 1)) & 1))
+}
+if ignores_file_size_signal $$; then
+  echo "skip file_size_signal_ignored: this shell ignores it already, so the window would inherit it"
+else
+  (
+    ulimit -f 50
+    exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform offscreen
+  ) >"$scratch/out" 2>"$scratch/err" &
+  window=$!
+  ignored=no
+  for _ in $(seq 50); do
+    if ignores_file_size_signal "$window"; then ignored=yes && break; fi
+    sleep 0.1
+  done
+  if [ "$ignored" = yes ] && kill -0 "$window" 2>/dev/null; then
+    echo "ok   file_size_signal_ignored"
+  else
+    echo "FAIL file_size_signal_ignored: the window does not ignore SIGXFSZ"
+    head -n 8 "$scratch/err"
+    failures=$((failures + 1))
+  fi
+  kill "$window" 2>/dev/null
+  wait "$window" 2>/dev/null
 fi
 
 # Qt's own warnings may repeat what was typed: they reach the terminal escaped, laid out as Qt wrote

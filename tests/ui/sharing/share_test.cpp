@@ -231,8 +231,8 @@ class NoPermissionOverride {
   bool changed_ = false;
 };
 
-// Files larger than `bytes` cannot be written, as on a full disk; no limit is added for
-// RLIM_INFINITY.
+// Files larger than `bytes` cannot be written, with the limit's signal ignored as the program's
+// start ignores it; no limit is added for RLIM_INFINITY.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
@@ -370,8 +370,9 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
       {"socket",
        [](const QString& folder) { return Socket(folder + QStringLiteral("/kartu.png")); },
        "bukan berkas biasa"},
-      {"disk full", [](const QString& folder) { return folder + QStringLiteral("/kartu.png"); },
-       "disk sudah penuh"},
+      {"file-size limit",
+       [](const QString& folder) { return folder + QStringLiteral("/kartu.png"); },
+       "ukurannya melewati batas ukuran berkas"},
       {"no file handle left",
        [](const QString& folder) { return folder + QStringLiteral("/kartu.png"); },
        "Berkas tidak dapat dibuat di folder itu."},
@@ -386,7 +387,7 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
     {
       const std::string_view name = row.name;
       NoPermissionOverride noOverride;
-      FileSizeLimit limit(name == "disk full" ? 1024 : RLIM_INFINITY);
+      FileSizeLimit limit(name == "file-size limit" ? 1024 : RLIM_INFINITY);
       NoFileHandleLeft noHandle(name == "no file handle left");
       Key(Qt::Key_S, Qt::ControlModifier);
     }
