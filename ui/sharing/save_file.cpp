@@ -8,6 +8,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <climits>
 #endif
 
 #include "core/file_names.h"
@@ -38,6 +40,14 @@ QString UnusablePath(const QString& path) {
   if (QString problem = FileNameProblem(info.fileName(), kLocalFileNameRules); !problem.isEmpty()) {
     return problem;
   }
+#ifdef Q_OS_UNIX
+  // Past the system's limit on a whole path every look at the folder fails as if it were missing;
+  // the new content is first written under the name with a dot and six letters after it.
+  constexpr qsizetype kTemporaryNameEnding = 7;
+  if (QFile::encodeName(info.absoluteFilePath()).size() + kTemporaryNameEnding >= PATH_MAX) {
+    return QStringLiteral("Jalur berkas itu (folder dan namanya) terlalu panjang.");
+  }
+#endif
   if (info.isDir()) return QStringLiteral("Sudah ada folder dengan nama itu.");
   const QFileInfo folder(info.absolutePath());
   if (!folder.exists()) return QStringLiteral("Foldernya tidak ada.");

@@ -30,8 +30,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <vector>
 
 #include "core/file_names.h"
 #include "tests/core/sample_card.h"
@@ -544,6 +546,80 @@ TEST(SaveWhole, AnotherUsersFileInASharedFolderIsExplainedAndStaysWhole) {
   EXPECT_EQ(old.readAll(), "lama");
   EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{QStringLiteral("kartu.png")});
+}
+
+// A folder nested so deep that the path to it, or to a file in it, can be longer than the system
+// takes (4,096 bytes with its ending zero). No whole path reaches its depths, so it is made and
+// removed one level at a time from the level above.
+class DeepFolder {
+ public:
+  // Levels of at most 200 letters under `base` until the folder's path is `length` bytes long.
+  DeepFolder(const QString& base, qsizetype length) : path_(base) {
+    fds_.push_back(open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    while (QFile::encodeName(path_).size() + 1 < length) {
+      const qsizetype room = length - QFile::encodeName(path_).size() - 1;
+      const QByteArray name(std::min<qsizetype>(room, 200), 'a');
+      if (mkdirat(fds_.back(), name.constData(), 0700) != 0) {
+        ADD_FAILURE() << "cannot make a level: " << std::strerror(errno);
+        return;
+      }
+      names_.push_back(name);
+      fds_.push_back(openat(fds_.back(), name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      path_ += QLatin1Char('/') + QString::fromLatin1(name);
+    }
+  }
+  ~DeepFolder() {
+    unlinkat(fds_.back(), "kartu.png", 0);
+    for (std::size_t level = names_.size(); level > 0; --level) {
+      close(fds_[level]);
+      unlinkat(fds_[level - 1], names_[level - 1].constData(), AT_REMOVEDIR);
+    }
+    close(fds_.front());
+  }
+  DeepFolder(const DeepFolder&) = delete;
+  DeepFolder& operator=(const DeepFolder&) = delete;
+
+  const QString& Path() const { return path_; }
+  // The deepest level, open, for looking into it without its path.
+  int Deepest() const { return fds_.back(); }
+
+ private:
+  QString path_;
+  std::vector<QByteArray> names_;
+  std::vector<int> fds_;
+};
+
+// A path longer than the system takes is named as such, not as a folder that is missing: the
+// folder's own path past the limit, or only the file's. A path just within it saves.
+TEST(SaveWhole, APathLongerThanTheSystemTakesIsCalledTooLong) {
+  struct Row {
+    const char* name;
+    qsizetype folderLength;
+    bool saves;
+  };
+  const Row rows[] = {
+      {"folder past the limit", 4200, false},
+      {"file past the limit", 4090, false},
+      {"within the limit", 4000, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const DeepFolder folder(base.path(), row.folderLength);
+    const QString path = folder.Path() + QStringLiteral("/kartu.png");
+    const QString reason =
+        amorine::SaveWhole(path, [](QIODevice& file) { return file.write("baru") == 4; });
+    struct stat saved {};
+    const bool exists = fstatat(folder.Deepest(), "kartu.png", &saved, 0) == 0;
+    if (row.saves) {
+      EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
+      EXPECT_TRUE(exists && saved.st_size == 4);
+    } else {
+      EXPECT_EQ(reason.toStdString(), "Jalur berkas itu (folder dan namanya) terlalu panjang.");
+      EXPECT_FALSE(exists);
+    }
+  }
 }
 
 // Windows refuses these names (core/file_names.h); Linux takes them, and so does the program there.
