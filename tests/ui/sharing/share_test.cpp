@@ -15,6 +15,7 @@
 #include <unistd.h>
 #endif
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
@@ -491,6 +492,84 @@ TEST_F(ShareTest, ATypedNameWithAControlCharacterIsRefused) {
         QStringLiteral("\r\nNama berkas itu memuat karakter kendali, seperti pindah baris.")))
         << messages[0].text.toStdString();
     EXPECT_TRUE(FilesIn(folder.path()).isEmpty()) << FilesIn(folder.path()).join(' ').toStdString();
+  }
+}
+
+// Qt's own dialog reads double quotes in a typed name as a list of names and keeps what stands in
+// the first pair: `say "hi" x.png` saved hi.png, and asked about hi.png where that existed. The
+// name typed is the name saved, and the question, if any, is about it.
+TEST_F(ShareTest, ATypedNameWithQuotesIsSavedAsTyped) {
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  share->AskFileName = platformDialog;
+  struct Row {
+    const char* name;
+    QString typed;
+    QStringList before;  // files already in the folder, each holding "lama"
+    QString saved;       // the file written
+  };
+  const QString quoted = QStringLiteral("say \"hi\" x.png");
+  const std::vector<Row> rows{
+      {"quotes in the middle", quoted, {}, quoted},
+      {"no suffix typed", QStringLiteral("say \"hi\" x"), {}, quoted},
+      {"the quoted part names a file", quoted, {QStringLiteral("hi.png")}, quoted},
+      {"quotes around the whole name",
+       QStringLiteral("\"kartu.png\""),
+       {},
+       QStringLiteral("\"kartu.png\"")},
+      {"the name typed exists", quoted, {quoted, QStringLiteral("hi.png")}, quoted},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const QString& name : row.before) {
+      ASSERT_NO_FATAL_FAILURE(WriteFile(folder.filePath(name), "lama"));
+    }
+    answer = folder.filePath(QStringLiteral("kartu.png"));
+    messages.clear();
+    ASSERT_NO_FATAL_FAILURE(Activate());
+    // The dialog's question whether to replace a file, answered yes whenever it comes.
+    QString question;
+    QTimer answerQuestion;
+    QObject::connect(&answerQuestion, &QTimer::timeout, [&question] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible() || box->button(QMessageBox::Yes) == nullptr) return;
+      question = box->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    answerQuestion.start(10);
+    // The dialog opens in the Pictures folder; the user goes to the test's folder first.
+    WhenUp<QFileDialog>([&row, &folder](QFileDialog& dialog) {
+      dialog.setDirectory(folder.path());
+      auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      // The name box has the focus while the user types, as in the dialog on a desktop; without
+      // it Qt's dialog writes a file it finds for the name into the box. The offscreen platform
+      // does not make the dialog active by itself.
+      QApplication::setActiveWindow(&dialog);
+      name->setFocus();
+      name->selectAll();
+      QTest::keyClicks(name, row.typed);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    Key(Qt::Key_S, Qt::ControlModifier);
+    answerQuestion.stop();
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    const bool asked = row.before.contains(row.saved);
+    EXPECT_EQ(question.isEmpty(), !asked) << question.toStdString();
+    if (asked) {
+      EXPECT_TRUE(question.startsWith(row.saved)) << question.toStdString();
+    }
+    EXPECT_GT(QFileInfo(folder.filePath(row.saved)).size(), 4);
+    QStringList expected = row.before;
+    if (!expected.contains(row.saved)) expected << row.saved;
+    expected.sort();
+    EXPECT_EQ(FilesIn(folder.path()), expected);
+    for (const QString& name : row.before) {
+      if (name == row.saved) continue;
+      QFile other(folder.filePath(name));
+      ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+      EXPECT_EQ(other.readAll(), "lama") << name.toStdString();
+    }
   }
 }
 
