@@ -13,6 +13,7 @@
 #include "app/page.h"
 #include "app/platform_plugins.h"
 #include "app/session_bus.h"
+#include "app/text_contents_answer.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/pictures.h"
 #include "ui/window/credits_dialog.h"
@@ -107,6 +108,7 @@ int main(int argc, char* argv[]) {
   amorine::StartReadingFontConfiguration();
   amorine::FinishConnectingToSessionBus();
   QAccessible::isActive();
+  amorine::AnswerSetTextContentsTruly();
 
   QApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
   QApplication::setApplicationVersion(QStringLiteral(AMORINE_VERSION));
