@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -329,6 +330,39 @@ std::string PlatformFailureText(const std::string& platform,
     text += (i == 0 ? "" : ", ") + EscapeControls(available[i]);
   }
   return text + ".";
+}
+
+namespace {
+
+// A number as the shortest text that reads back as it: 2, 2.25.
+std::string NumberText(double value) {
+  std::array<char, 32> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  return std::string(text.data(), end);
+}
+
+}  // namespace
+
+std::string ScaleFactorBelowOneText(std::string_view value) {
+  // Qt reads the factor as a number in the C locale, with blanks around it and a sign allowed.
+  std::string_view number = value;
+  const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!number.empty() && blank(number.front())) number.remove_prefix(1);
+  while (!number.empty() && blank(number.back())) number.remove_suffix(1);
+  if (number.starts_with('+')) number.remove_prefix(1);
+  double factor = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), factor);
+  if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
+      !(factor < 1)) {
+    return {};
+  }
+  return "QT_SCALE_FACTOR " + Quoted(value) +
+         " is below 1, where parts of the window are not drawn; using 1.";
+}
+
+std::string ScaleFactorLoweredText(double asked, double used) {
+  return "the window does not fit the screen at QT_SCALE_FACTOR " + NumberText(asked) + "; using " +
+         NumberText(used) + ".";
 }
 
 }  // namespace amorine

@@ -12,6 +12,7 @@
 #include "app/file_size_signal.h"
 #include "app/page.h"
 #include "app/platform_plugins.h"
+#include "app/scale_factor.h"
 #include "app/session_bus.h"
 #include "app/text_contents_answer.h"
 #include "ui/widgets/fonts.h"
@@ -98,6 +99,7 @@ int main(int argc, char* argv[]) {
   platformAsked =
       line.platform.empty() ? qEnvironmentVariable("QT_QPA_PLATFORM").toStdString() : line.platform;
   pluginPathAsked = line.platformPluginPath;
+  amorine::KeepScaleFactorAtLeastOne();
   qInstallMessageHandler(HoldStartMessage);
   amorine::StartConnectingToSessionBus(platformAsked);
   QApplication app(argc, argv);
@@ -129,6 +131,7 @@ int main(int argc, char* argv[]) {
   utama.SetCreditsDialog(&frmEaster);
   amorine::ConnectPage(utama);
 
+  amorine::FitScaleFactorToScreen(utama.size());
   utama.CentreOnScreen();
   utama.show();
   return QApplication::exec();

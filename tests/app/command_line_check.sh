@@ -4,8 +4,9 @@
 # a short complaint and status 2, and a missing display or a window system plugin that is not
 # installed (named beside those that are) gets one clear line and status 1, never Qt's abort.
 # What was typed is echoed with its control characters escaped, and a style sheet that Qt could not
-# read safely is refused before Qt starts, and the window ignores the file-size limit's signal from
-# its start. Every case starts without DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
+# read safely is refused before Qt starts. A scale factor below 1 is replaced by 1 with one line, and
+# the window ignores the file-size limit's signal from its start. Every case starts without
+# DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
 set -uo pipefail
 program="$1"
 scratch="$(mktemp -d)"
@@ -105,6 +106,23 @@ else
   head -n 8 "$scratch/err"
   failures=$((failures + 1))
 fi
+
+# A scale factor below 1, under which Qt leaves parts of the window undrawn, is replaced by 1 with
+# one line that says so; the window runs.
+for factor in 0.5 0; do
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QT_SCALE_FACTOR=$factor \
+    timeout 4 "$program" -platform offscreen >"$scratch/out" 2>"$scratch/err"
+  got=$?
+  expected="kalandra-amorine: QT_SCALE_FACTOR '$factor' is below 1, where parts of the window are not drawn; using 1."
+  if [ $got -eq 124 ] && [ "$(head -n1 "$scratch/err")" = "$expected" ] &&
+    [ "$(grep -c QT_SCALE_FACTOR "$scratch/err")" = 1 ]; then
+    echo "ok   scale_factor_below_one_$factor"
+  else
+    echo "FAIL scale_factor_below_one_$factor: status $got"
+    head -n 8 "$scratch/err"
+    failures=$((failures + 1))
+  fi
+done
 
 # From its start the window ignores the signal of the file-size limit (ulimit -f), so that a save
 # past the limit is refused with a message rather than ending the program. /proc shows the
