@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
+#include <locale>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -334,11 +335,13 @@ std::string PlatformFailureText(const std::string& platform,
 
 namespace {
 
-// A number as the shortest text that reads back as it: 2, 2.25.
+// A number as a message shows it: 2, 2.25. Streams rather than <charconv>, whose floating-point
+// forms the web build's library lacks.
 std::string NumberText(double value) {
-  std::array<char, 32> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-  return std::string(text.data(), end);
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << value;
+  return text.str();
 }
 
 }  // namespace
@@ -350,12 +353,12 @@ std::string ScaleFactorBelowOneText(std::string_view value) {
   while (!number.empty() && blank(number.front())) number.remove_prefix(1);
   while (!number.empty() && blank(number.back())) number.remove_suffix(1);
   if (number.starts_with('+')) number.remove_prefix(1);
+  if (number.empty() || blank(number.front())) return {};
+  std::istringstream read{std::string(number)};
+  read.imbue(std::locale::classic());
   double factor = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), factor);
-  if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
-      !(factor < 1)) {
-    return {};
-  }
+  read >> factor;
+  if (read.fail() || read.peek() != std::char_traits<char>::eof() || !(factor < 1)) return {};
   return "QT_SCALE_FACTOR " + Quoted(value) +
          " is below 1, where parts of the window are not drawn; using 1.";
 }
