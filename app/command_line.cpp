@@ -5,8 +5,10 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <locale>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -329,6 +331,41 @@ std::string PlatformFailureText(const std::string& platform,
     text += (i == 0 ? "" : ", ") + EscapeControls(available[i]);
   }
   return text + ".";
+}
+
+namespace {
+
+// A number as a message shows it: 2, 2.25. Streams rather than <charconv>, whose floating-point
+// forms the web build's library lacks.
+std::string NumberText(double value) {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << value;
+  return text.str();
+}
+
+}  // namespace
+
+std::string ScaleFactorBelowOneText(std::string_view value) {
+  // Qt reads the factor as a number in the C locale, with blanks around it and a sign allowed.
+  std::string_view number = value;
+  const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!number.empty() && blank(number.front())) number.remove_prefix(1);
+  while (!number.empty() && blank(number.back())) number.remove_suffix(1);
+  if (number.starts_with('+')) number.remove_prefix(1);
+  if (number.empty() || blank(number.front())) return {};
+  std::istringstream read{std::string(number)};
+  read.imbue(std::locale::classic());
+  double factor = 0;
+  read >> factor;
+  if (read.fail() || read.peek() != std::char_traits<char>::eof() || !(factor < 1)) return {};
+  return "QT_SCALE_FACTOR " + Quoted(value) +
+         " is below 1, where parts of the window are not drawn; using 1.";
+}
+
+std::string ScaleFactorLoweredText(double asked, double used) {
+  return "the window does not fit the screen at QT_SCALE_FACTOR " + NumberText(asked) + "; using " +
+         NumberText(used) + ".";
 }
 
 }  // namespace amorine

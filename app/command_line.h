@@ -54,4 +54,12 @@ std::vector<std::string> PlatformNames(std::string_view platform);
 std::string PlatformFailureText(const std::string& platform,
                                 const std::vector<std::string>& available);
 
+// Qt draws parts of the window not at all at a QT_SCALE_FACTOR below 1 (the toolbar, the captions,
+// the heart, the date pickers), so the program uses 1 instead. For such a `value` (a number, as Qt
+// reads it), the line that says so; empty for any other value, which goes to Qt as it is.
+std::string ScaleFactorBelowOneText(std::string_view value);
+
+// The line that says the window would not fit the screen at the factor `asked`, so `used` is used.
+std::string ScaleFactorLoweredText(double asked, double used);
+
 }  // namespace amorine

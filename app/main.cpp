@@ -9,8 +9,11 @@
 
 #include "app/command_line.h"
 #include "app/console_text.h"
+#include "app/file_size_signal.h"
 #include "app/platform_plugins.h"
+#include "app/scale_factor.h"
 #include "app/session_bus.h"
+#include "app/text_contents_answer.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/pictures.h"
 #include "ui/window/credits_dialog.h"
@@ -72,6 +75,7 @@ void ReleaseHeldMessages() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  amorine::IgnoreFileSizeSignal();
   const std::string version = AMORINE_VERSION;
   const amorine::CommandLine line = amorine::ReadCommandLine({argv + 1, argv + argc});
   switch (line.action) {
@@ -94,6 +98,7 @@ int main(int argc, char* argv[]) {
   platformAsked =
       line.platform.empty() ? qEnvironmentVariable("QT_QPA_PLATFORM").toStdString() : line.platform;
   pluginPathAsked = line.platformPluginPath;
+  amorine::KeepScaleFactorAtLeastOne();
   qInstallMessageHandler(HoldStartMessage);
   amorine::StartConnectingToSessionBus(platformAsked);
   QApplication app(argc, argv);
@@ -104,6 +109,7 @@ int main(int argc, char* argv[]) {
   amorine::StartReadingFontConfiguration();
   amorine::FinishConnectingToSessionBus();
   QAccessible::isActive();
+  amorine::AnswerSetTextContentsTruly();
 
   QApplication::setApplicationName(QStringLiteral("kalandra-amorine"));
   QApplication::setApplicationVersion(QStringLiteral(AMORINE_VERSION));
@@ -122,6 +128,7 @@ int main(int argc, char* argv[]) {
   TfrmEaster frmEaster(&utama);
   utama.SetCreditsDialog(&frmEaster);
 
+  amorine::FitScaleFactorToScreen(utama.size());
   utama.CentreOnScreen();
   utama.show();
   return QApplication::exec();

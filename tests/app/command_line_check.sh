@@ -4,8 +4,9 @@
 # a short complaint and status 2, and a missing display or a window system plugin that is not
 # installed (named beside those that are) gets one clear line and status 1, never Qt's abort.
 # What was typed is echoed with its control characters escaped, and a style sheet that Qt could not
-# read safely is refused before Qt starts. Every case starts without DISPLAY, WAYLAND_DISPLAY and
-# QT_QPA_PLATFORM.
+# read safely is refused before Qt starts. A scale factor below 1 is replaced by 1 with one line, and
+# the window ignores the file-size limit's signal from its start. Every case starts without
+# DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
 set -uo pipefail
 program="$1"
 scratch="$(mktemp -d)"
@@ -104,6 +105,55 @@ else
   echo "FAIL style_sheet_taken: status $got"
   head -n 8 "$scratch/err"
   failures=$((failures + 1))
+fi
+
+# A scale factor below 1, under which Qt leaves parts of the window undrawn, is replaced by 1 with
+# one line that says so; the window runs.
+for factor in 0.5 0; do
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QT_SCALE_FACTOR=$factor \
+    timeout 4 "$program" -platform offscreen >"$scratch/out" 2>"$scratch/err"
+  got=$?
+  expected="kalandra-amorine: QT_SCALE_FACTOR '$factor' is below 1, where parts of the window are not drawn; using 1."
+  if [ $got -eq 124 ] && [ "$(head -n1 "$scratch/err")" = "$expected" ] &&
+    [ "$(grep -c QT_SCALE_FACTOR "$scratch/err")" = 1 ]; then
+    echo "ok   scale_factor_below_one_$factor"
+  else
+    echo "FAIL scale_factor_below_one_$factor: status $got"
+    head -n 8 "$scratch/err"
+    failures=$((failures + 1))
+  fi
+done
+
+# From its start the window ignores the signal of the file-size limit (ulimit -f), so that a save
+# past the limit is refused with a message rather than ending the program. /proc shows the
+# ignored signals as a mask, signal N as bit N-1.
+ignores_file_size_signal() {
+  local mask
+  mask="$(awk '/^SigIgn:/ { print $2 }' "/proc/$1/status" 2>/dev/null)" || return 1
+  [ -n "$mask" ] && (((16#$mask >> ($(kill -l XFSZ) - 1)) & 1))
+}
+if ignores_file_size_signal $$; then
+  echo "skip file_size_signal_ignored: this shell ignores it already, so the window would inherit it"
+else
+  (
+    ulimit -f 50
+    exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform offscreen
+  ) >"$scratch/out" 2>"$scratch/err" &
+  window=$!
+  ignored=no
+  for _ in $(seq 50); do
+    if ignores_file_size_signal "$window"; then ignored=yes && break; fi
+    sleep 0.1
+  done
+  if [ "$ignored" = yes ] && kill -0 "$window" 2>/dev/null; then
+    echo "ok   file_size_signal_ignored"
+  else
+    echo "FAIL file_size_signal_ignored: the window does not ignore SIGXFSZ"
+    head -n 8 "$scratch/err"
+    failures=$((failures + 1))
+  fi
+  kill "$window" 2>/dev/null
+  wait "$window" 2>/dev/null
 fi
 
 # Qt's own warnings may repeat what was typed: they reach the terminal escaped, laid out as Qt wrote

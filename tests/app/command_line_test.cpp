@@ -210,4 +210,30 @@ TEST(CommandLine, HelpInABoxIsATableOfTheTerminalsOptions) {
   EXPECT_EQ(table.find("  "), std::string::npos);
 }
 
+// A factor below 1 is replaced by 1 with one line that says so, the value shown as typed; any
+// other value, or text that is no number, goes to Qt as it is.
+TEST(CommandLine, AScaleFactorBelowOneIsReplacedByOne) {
+  struct Row {
+    const char* value;
+    bool belowOne;
+  };
+  const Row rows[] = {
+      {"0.5", true},  {" 0.75 ", true}, {"+0.9", true},  {"0", true},    {"-2", true},
+      {"5e-1", true}, {"1", false},     {"1.0", false},  {"3", false},   {"1.25", false},
+      {"", false},    {"abc", false},   {"0.5x", false}, {"0,5", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.value);
+    const std::string text = amorine::ScaleFactorBelowOneText(row.value);
+    if (row.belowOne) {
+      EXPECT_EQ(text, "QT_SCALE_FACTOR '" + std::string(row.value) +
+                          "' is below 1, where parts of the window are not drawn; using 1.");
+    } else {
+      EXPECT_EQ(text, "");
+    }
+  }
+  EXPECT_EQ(amorine::ScaleFactorLoweredText(3, 2.25),
+            "the window does not fit the screen at QT_SCALE_FACTOR 3; using 2.25.");
+}
+
 }  // namespace

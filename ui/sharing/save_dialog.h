@@ -25,7 +25,8 @@ SaveQuestion CardSaveQuestion(const MatchCard& card);
 SaveQuestion ReportSaveQuestion(const ReportCopy& report);
 
 // The platform's file dialog in save mode; an empty answer means the user cancelled. The dialog
-// leaves no settings behind.
+// leaves no settings behind. A typed name is the name saved, double quotes and all (Qt's own
+// dialog would read quotes as a list of names).
 QString AskWithFileDialog(QWidget* parent, const SaveQuestion& question);
 
 }  // namespace amorine

@@ -2,10 +2,14 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <climits>
 #endif
 
 #include "core/file_names.h"
@@ -36,6 +40,14 @@ QString UnusablePath(const QString& path) {
   if (QString problem = FileNameProblem(info.fileName(), kLocalFileNameRules); !problem.isEmpty()) {
     return problem;
   }
+#ifdef Q_OS_UNIX
+  // Past the system's limit on a whole path every look at the folder fails as if it were missing;
+  // the new content is first written under the name with a dot and six letters after it.
+  constexpr qsizetype kTemporaryNameEnding = 7;
+  if (QFile::encodeName(info.absoluteFilePath()).size() + kTemporaryNameEnding >= PATH_MAX) {
+    return QStringLiteral("Jalur berkas itu (folder dan namanya) terlalu panjang.");
+  }
+#endif
   if (info.isDir()) return QStringLiteral("Sudah ada folder dengan nama itu.");
   const QFileInfo folder(info.absolutePath());
   if (!folder.exists()) return QStringLiteral("Foldernya tidak ada.");
@@ -75,6 +87,25 @@ QString ReplaceRefused(const QFileInfo& target) {
       "Berkas lama tidak dapat diganti; mungkin sedang dibuka oleh program lain.");
 }
 
+// Why the system stopped the writing after `written` bytes (as the writer gave them).
+QString WriteRefused(qint64 written) {
+#ifdef Q_OS_UNIX
+  // A limit on the size of the files this program may write (ulimit -f) stops the write where the
+  // file reaches it; the program ignores the signal that would otherwise end it there. Qt words
+  // the error as unknown when part of a write went through, so the limit itself is looked at.
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      static_cast<rlim_t>(std::max<qint64>(written, 0)) >= limit.rlim_cur) {
+    return QStringLiteral(
+        "Berkas tidak dapat ditulis sampai selesai; ukurannya melewati batas ukuran berkas yang "
+        "ditetapkan untuk program ini.");
+  }
+#else
+  Q_UNUSED(written);
+#endif
+  return QStringLiteral("Berkas tidak dapat ditulis sampai selesai; mungkin disk sudah penuh.");
+}
+
 }  // namespace
 
 QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
@@ -83,12 +114,15 @@ QString SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& wr
   if (!file.open(QIODevice::WriteOnly)) {
     return QStringLiteral("Berkas tidak dapat dibuat di folder itu.");
   }
-  if (!write(file) || !file.commit()) {
+  // Flushed before the commit: Qt 6.4's commit puts the new file in place even when writing out
+  // what it still held fails (a full disk, a file-size limit), leaving the old file cut short.
+  if (!write(file) || !file.flush() || !file.commit()) {
     // The new content went whole to a file beside it but could not take the old one's place: the
     // old file stays as it was.
     if (file.error() == QFileDevice::RenameError) return ReplaceRefused(SaveTarget(path));
+    const QString refused = WriteRefused(file.pos());
     file.cancelWriting();
-    return QStringLiteral("Berkas tidak dapat ditulis sampai selesai; mungkin disk sudah penuh.");
+    return refused;
   }
   return QString();
 }

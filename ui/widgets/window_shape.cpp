@@ -1,6 +1,8 @@
 #include "ui/widgets/window_shape.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace amorine {
 
@@ -63,6 +65,18 @@ QPoint CentredPosition(const QRect& available, const QSize& size) {
                     ? available.y() + (available.height() - size.height()) / 2
                     : available.y();
   return QPoint(x, y);
+}
+
+double ScaleFactorToFit(double factor, const QSize& available, const QSize& size) {
+  if (factor <= 1 || (size.width() <= available.width() && size.height() <= available.height())) {
+    return factor;
+  }
+  const double room = std::min(double(available.width()) / size.width(),
+                               double(available.height()) / size.height());
+  // Quarter steps, as desktops offer them (125 %, 150 % ...); the small margin keeps a step that
+  // fits exactly from being lost to rounding.
+  const double fitting = std::floor(factor * room * 4 + 1e-6) / 4;
+  return std::clamp(fitting, 1.0, factor);
 }
 
 }  // namespace amorine

@@ -26,4 +26,11 @@ QPainterPath HeartPath();
 // used nor closed.
 QPoint CentredPosition(const QRect& available, const QSize& size);
 
+// The scale factor for a window of `size` (in the pixels of scale 1) on a screen whose free area
+// is `available` in the pixels of `factor`, the factor asked for: `factor` itself where the window
+// fits, else the largest quarter step below it at which the window fits whole, so that no part of
+// it is off the screen. Never below 1, under which Qt leaves parts of the window undrawn; where
+// the window does not fit even at 1, CentredPosition keeps what matters on the screen.
+double ScaleFactorToFit(double factor, const QSize& available, const QSize& size);
+
 }  // namespace amorine

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #endif
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
@@ -30,8 +31,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <vector>
 
 #include "core/file_names.h"
 #include "tests/core/sample_card.h"
@@ -231,8 +234,8 @@ class NoPermissionOverride {
   bool changed_ = false;
 };
 
-// Files larger than `bytes` cannot be written, as on a full disk; no limit is added for
-// RLIM_INFINITY.
+// Files larger than `bytes` cannot be written, with the limit's signal ignored as the program's
+// start ignores it; no limit is added for RLIM_INFINITY.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
@@ -370,8 +373,9 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
       {"socket",
        [](const QString& folder) { return Socket(folder + QStringLiteral("/kartu.png")); },
        "bukan berkas biasa"},
-      {"disk full", [](const QString& folder) { return folder + QStringLiteral("/kartu.png"); },
-       "disk sudah penuh"},
+      {"file-size limit",
+       [](const QString& folder) { return folder + QStringLiteral("/kartu.png"); },
+       "ukurannya melewati batas ukuran berkas"},
       {"no file handle left",
        [](const QString& folder) { return folder + QStringLiteral("/kartu.png"); },
        "Berkas tidak dapat dibuat di folder itu."},
@@ -386,7 +390,7 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsExplainedAndLeavesNothing) {
     {
       const std::string_view name = row.name;
       NoPermissionOverride noOverride;
-      FileSizeLimit limit(name == "disk full" ? 1024 : RLIM_INFINITY);
+      FileSizeLimit limit(name == "file-size limit" ? 1024 : RLIM_INFINITY);
       NoFileHandleLeft noHandle(name == "no file handle left");
       Key(Qt::Key_S, Qt::ControlModifier);
     }
@@ -491,6 +495,84 @@ TEST_F(ShareTest, ATypedNameWithAControlCharacterIsRefused) {
   }
 }
 
+// Qt's own dialog reads double quotes in a typed name as a list of names and keeps what stands in
+// the first pair: `say "hi" x.png` saved hi.png, and asked about hi.png where that existed. The
+// name typed is the name saved, and the question, if any, is about it.
+TEST_F(ShareTest, ATypedNameWithQuotesIsSavedAsTyped) {
+  ASSERT_NO_FATAL_FAILURE(RunMatch());
+  share->AskFileName = platformDialog;
+  struct Row {
+    const char* name;
+    QString typed;
+    QStringList before;  // files already in the folder, each holding "lama"
+    QString saved;       // the file written
+  };
+  const QString quoted = QStringLiteral("say \"hi\" x.png");
+  const std::vector<Row> rows{
+      {"quotes in the middle", quoted, {}, quoted},
+      {"no suffix typed", QStringLiteral("say \"hi\" x"), {}, quoted},
+      {"the quoted part names a file", quoted, {QStringLiteral("hi.png")}, quoted},
+      {"quotes around the whole name",
+       QStringLiteral("\"kartu.png\""),
+       {},
+       QStringLiteral("\"kartu.png\"")},
+      {"the name typed exists", quoted, {quoted, QStringLiteral("hi.png")}, quoted},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const QString& name : row.before) {
+      ASSERT_NO_FATAL_FAILURE(WriteFile(folder.filePath(name), "lama"));
+    }
+    answer = folder.filePath(QStringLiteral("kartu.png"));
+    messages.clear();
+    ASSERT_NO_FATAL_FAILURE(Activate());
+    // The dialog's question whether to replace a file, answered yes whenever it comes.
+    QString question;
+    QTimer answerQuestion;
+    QObject::connect(&answerQuestion, &QTimer::timeout, [&question] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible() || box->button(QMessageBox::Yes) == nullptr) return;
+      question = box->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    answerQuestion.start(10);
+    // The dialog opens in the Pictures folder; the user goes to the test's folder first.
+    WhenUp<QFileDialog>([&row, &folder](QFileDialog& dialog) {
+      dialog.setDirectory(folder.path());
+      auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      // The name box has the focus while the user types, as in the dialog on a desktop; without
+      // it Qt's dialog writes a file it finds for the name into the box. The offscreen platform
+      // does not make the dialog active by itself.
+      QApplication::setActiveWindow(&dialog);
+      name->setFocus();
+      name->selectAll();
+      QTest::keyClicks(name, row.typed);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    Key(Qt::Key_S, Qt::ControlModifier);
+    answerQuestion.stop();
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    const bool asked = row.before.contains(row.saved);
+    EXPECT_EQ(question.isEmpty(), !asked) << question.toStdString();
+    if (asked) {
+      EXPECT_TRUE(question.startsWith(row.saved)) << question.toStdString();
+    }
+    EXPECT_GT(QFileInfo(folder.filePath(row.saved)).size(), 4);
+    QStringList expected = row.before;
+    if (!expected.contains(row.saved)) expected << row.saved;
+    expected.sort();
+    EXPECT_EQ(FilesIn(folder.path()), expected);
+    for (const QString& name : row.before) {
+      if (name == row.saved) continue;
+      QFile other(folder.filePath(name));
+      ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+      EXPECT_EQ(other.readAll(), "lama") << name.toStdString();
+    }
+  }
+}
+
 // The new content is written whole beside the old file, but cannot take its place at the end: on
 // Windows, while another program holds the old file open. Here a folder takes the file's place
 // while it is written, which a file cannot replace either.
@@ -543,6 +625,80 @@ TEST(SaveWhole, AnotherUsersFileInASharedFolderIsExplainedAndStaysWhole) {
   EXPECT_EQ(old.readAll(), "lama");
   EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{QStringLiteral("kartu.png")});
+}
+
+// A folder nested so deep that the path to it, or to a file in it, can be longer than the system
+// takes (4,096 bytes with its ending zero). No whole path reaches its depths, so it is made and
+// removed one level at a time from the level above.
+class DeepFolder {
+ public:
+  // Levels of at most 200 letters under `base` until the folder's path is `length` bytes long.
+  DeepFolder(const QString& base, qsizetype length) : path_(base) {
+    fds_.push_back(open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    while (QFile::encodeName(path_).size() + 1 < length) {
+      const qsizetype room = length - QFile::encodeName(path_).size() - 1;
+      const QByteArray name(std::min<qsizetype>(room, 200), 'a');
+      if (mkdirat(fds_.back(), name.constData(), 0700) != 0) {
+        ADD_FAILURE() << "cannot make a level: " << std::strerror(errno);
+        return;
+      }
+      names_.push_back(name);
+      fds_.push_back(openat(fds_.back(), name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      path_ += QLatin1Char('/') + QString::fromLatin1(name);
+    }
+  }
+  ~DeepFolder() {
+    unlinkat(fds_.back(), "kartu.png", 0);
+    for (std::size_t level = names_.size(); level > 0; --level) {
+      close(fds_[level]);
+      unlinkat(fds_[level - 1], names_[level - 1].constData(), AT_REMOVEDIR);
+    }
+    close(fds_.front());
+  }
+  DeepFolder(const DeepFolder&) = delete;
+  DeepFolder& operator=(const DeepFolder&) = delete;
+
+  const QString& Path() const { return path_; }
+  // The deepest level, open, for looking into it without its path.
+  int Deepest() const { return fds_.back(); }
+
+ private:
+  QString path_;
+  std::vector<QByteArray> names_;
+  std::vector<int> fds_;
+};
+
+// A path longer than the system takes is named as such, not as a folder that is missing: the
+// folder's own path past the limit, or only the file's. A path just within it saves.
+TEST(SaveWhole, APathLongerThanTheSystemTakesIsCalledTooLong) {
+  struct Row {
+    const char* name;
+    qsizetype folderLength;
+    bool saves;
+  };
+  const Row rows[] = {
+      {"folder past the limit", 4200, false},
+      {"file past the limit", 4090, false},
+      {"within the limit", 4000, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const DeepFolder folder(base.path(), row.folderLength);
+    const QString path = folder.Path() + QStringLiteral("/kartu.png");
+    const QString reason =
+        amorine::SaveWhole(path, [](QIODevice& file) { return file.write("baru") == 4; });
+    struct stat saved {};
+    const bool exists = fstatat(folder.Deepest(), "kartu.png", &saved, 0) == 0;
+    if (row.saves) {
+      EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
+      EXPECT_TRUE(exists && saved.st_size == 4);
+    } else {
+      EXPECT_EQ(reason.toStdString(), "Jalur berkas itu (folder dan namanya) terlalu panjang.");
+      EXPECT_FALSE(exists);
+    }
+  }
 }
 
 // Windows refuses these names (core/file_names.h); Linux takes them, and so does the program there.

@@ -11,6 +11,8 @@
 #include <functional>
 #include <iterator>
 
+#include "ui/widgets/accessible_text.h"
+
 namespace amorine {
 namespace {
 
@@ -216,6 +218,44 @@ TEST_F(NameBox, SetTextAndTheAccessibilityInterfaceMeetTheSameFilter) {
   box.setText(QString::fromUtf8("Zoë"));
   EXPECT_EQ(box.text(), QString::fromUtf8("Zoë"));
   EXPECT_EQ(replaced.count(), 1);
+}
+
+// A screen reader that sets the whole text (AT-SPI's SetTextContents) hears whether the box took
+// it: not when the box refused it and kept what it held, which Qt's bridge reported as done.
+TEST_F(NameBox, SettingTheWholeTextSaysWhetherTheBoxTookIt) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+  ASSERT_NE(accessible, nullptr);
+  struct Row {
+    const char* name;
+    QString held;
+    QString asked;
+    bool taken;
+    QString after;
+  };
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const Row rows[] = {
+      {"a Western name", QStringLiteral("Ana"), QStringLiteral("Budi"), true,
+       QStringLiteral("Budi")},
+      {"an emoji", QStringLiteral("Budi"), QStringLiteral("Budi") + emoji, false,
+       QStringLiteral("Budi")},
+      {"a letter without a Western form", QStringLiteral("Ana"), QString::fromUtf8("Budi 王"),
+       false, QStringLiteral("Ana")},
+      {"fitted", QStringLiteral("Ana"), QString::fromUtf8("Łukasz"), true,
+       QStringLiteral("Lukasz")},
+      {"fitted to what the box holds", QStringLiteral("Lukasz"), QString::fromUtf8("Łukasz"), true,
+       QStringLiteral("Lukasz")},
+      {"the text the box holds", QStringLiteral("Ana"), QStringLiteral("Ana"), true,
+       QStringLiteral("Ana")},
+      {"emptied", QStringLiteral("Ana"), QString(), true, QString()},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    box.setText(row.held);
+    refused.clear();
+    EXPECT_EQ(SetTextContents(*accessible, row.asked), row.taken);
+    EXPECT_EQ(box.text(), row.after);
+    EXPECT_EQ(refused.count(), row.taken ? 0 : 1) << "the box's notice, as for any refused text";
+  }
 }
 
 TEST_F(NameBox, CursorStaysWhereTheUserTyped) {

@@ -175,5 +175,43 @@ TEST(WindowPlacement, CentresAndKeepsTheToolbarAndBeadsOnTheScreen) {
   }
 }
 
+// A scale factor at which the window would not fit the screen's free area is lowered to the
+// largest quarter step at which it does, never below 1. The area is in the pixels of the factor
+// asked for: 1280 x 1024 at 3 is 427 x 341.
+TEST(WindowPlacement, TheScaleFactorIsLoweredUntilTheWindowFits) {
+  struct Row {
+    const char* name;
+    double factor;
+    QSize available;
+    double expected;
+  };
+  const QSize window(512, 460);
+  const Row rows[] = {
+      {"fits at 1", 1, QSize(1280, 1024), 1},
+      {"fits at 2", 2, QSize(640, 512), 2},
+      {"fits exactly at 2.5", 2.5, QSize(512, 460), 2.5},
+      {"3 on 1280 x 1024", 3, QSize(427, 341), 2},
+      {"3 on 1920 x 1080 below a panel", 3, QSize(640, 350), 2.25},
+      {"2 on 1024 x 768", 2, QSize(512, 384), 1.5},
+      {"1.5 on 640 x 480", 1.5, QSize(427, 320), 1},
+      {"2 on 320 x 240", 2, QSize(160, 120), 1},
+      {"1 on 320 x 240", 1, QSize(320, 240), 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const double factor = ScaleFactorToFit(row.factor, row.available, window);
+    EXPECT_EQ(factor, row.expected);
+    // Where the window fits at the new factor, it goes whole onto the area at that factor.
+    const QSize area(qRound(row.available.width() * row.factor / factor),
+                     qRound(row.available.height() * row.factor / factor));
+    if (window.width() <= area.width() && window.height() <= area.height()) {
+      EXPECT_TRUE(QRect(QPoint(0, 0), area)
+                      .contains(QRect(CentredPosition(QRect(QPoint(0, 0), area), window), window)));
+    } else {
+      EXPECT_EQ(factor, 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace amorine

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Shows on a real X server what the offscreen platform cannot: the main window is heart-shaped.
 # Outside the heart and its two beads nothing of the window is painted, the pointer there is over
-# whatever lies behind, and clicks there do not reach the program. Checked at 1x and 2x scale.
+# whatever lies behind, and clicks there do not reach the program. Checked at 1x and 2x scale; at
+# 3x, too large for the screen, the window opens whole on it at 2x.
 #
 # Usage: xvfb_mask_check.sh path/to/kalandra-amorine
 # Exits 77 (skipped) when Xvfb, xdotool, ImageMagick or python3 are missing.
@@ -121,6 +122,35 @@ for scale in 1 2; do
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
 done
+
+# At QT_SCALE_FACTOR=3 the window (1536 x 1380) would not fit this 1280 x 1024 screen, and used to
+# open with its left part off it. It opens at the largest quarter step at which it fits, 2, whole
+# on the screen, and says so.
+echo "== scale 3 on 1280 x 1024"
+QT_SCALE_FACTOR=3 "$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+if ! window=$(find_window); then
+  echo "FAIL: no window appeared"
+  cat "$work/app.log"
+  exit 1
+fi
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window $window at $X,$Y size ${WIDTH}x$HEIGHT"
+if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt 1280 ] || [ $((Y + HEIGHT)) -gt 1024 ] ||
+  [ "$WIDTH" != 1024 ] || [ "$HEIGHT" != 920 ]; then
+  echo "FAIL: the window is not whole on the screen at scale 2"
+  status=1
+fi
+if ! grep -qx 'kalandra-amorine: the window does not fit the screen at QT_SCALE_FACTOR 3; using 2.' \
+  "$work/app.log"; then
+  echo "FAIL: no line saying the factor was lowered"
+  cat "$work/app.log"
+  status=1
+fi
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
 
 if [ $status -eq 0 ]; then echo "PASS"; fi
 exit $status
