@@ -809,7 +809,9 @@ bool HistoryStore::Write(QString& problem) {
     NoteTemporaryName(before);
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray bytes = HistoryFileBytes(history_.Entries(), fileId_);
-    done = file.write(bytes) == bytes.size() && file.commit();
+    // Qt 6.4's commit() ignores a failure of its own last flush and renames a cut-short file
+    // over the old one: flushing first makes a full disk an error here.
+    done = file.write(bytes) == bytes.size() && file.flush() && file.commit();
     if (!done) {
       problem = HistoryFailureReason(errno);
       file.cancelWriting();
