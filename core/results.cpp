@@ -18,7 +18,7 @@ QString Labelled(TextId label, const QString& value) {
 
 QString MatchCardText(const MatchCard& card) {
   QStringList lines;
-  lines << ProgramName() + QStringLiteral(" - Match Indicator");
+  lines << ProgramName() + QStringLiteral(" - ") + MatchIndicatorName();
   lines << card.man.fullName + QStringLiteral(" (") + card.man.signCaption + QLatin1Char(')');
   lines << card.woman.fullName + QStringLiteral(" (") + card.woman.signCaption + QLatin1Char(')');
   lines << Labelled(TextId::kCardPercentLabel, card.percent + QStringLiteral(" %"));
@@ -33,7 +33,7 @@ QString MatchCardText(const MatchCard& card) {
 
 QString PersonalityReportText(const ReportCopy& report) {
   QStringList lines;
-  lines << ProgramName() + QStringLiteral(" - Personality Analyzer");
+  lines << ProgramName() + QStringLiteral(" - ") + PersonalityAnalyzerName();
   lines << report.person.fullName + QStringLiteral(" (") + report.person.nickName +
                QStringLiteral(") - ") + report.person.signCaption;
   lines << Labelled(TextId::kCardDateLabel, IndonesianDate(report.date));

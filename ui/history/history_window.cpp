@@ -40,8 +40,6 @@
 namespace amorine {
 namespace {
 
-const QString kCaption = QStringLiteral("Kalandra Amorine 2.5");
-
 QString Text(TextId id) {
   return FromWestern(ProgramText(id));
 }
@@ -662,7 +660,7 @@ void HistoryWindow::btnHapusSemuaClick() {
   ChangeStore([this] { store_.Load(); });
   if (store_.Content().IsEmpty()) return;
   const bool yes =
-      Confirm(kCaption, Text(TextId::kHistoryClearQuestion).arg(store_.Content().Size()));
+      Confirm(ProgramName(), Text(TextId::kHistoryClearQuestion).arg(store_.Content().Size()));
   if (!yes) return;
   ChangeStore([this] { store_.Clear(); });
   ui_.lstRiwayat->setFocus();
