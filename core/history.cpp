@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/program_texts.h"
 #include "core/western_codec.h"
 
 namespace amorine {
@@ -76,16 +77,12 @@ bool IsSoundEntry(const HistoryEntry& entry) {
 QString NotRecordedMessage(const QDateTime& when) {
   const QDate day = when.date();
   if (day.isValid() && !InRange(day)) {
-    return QStringLiteral(
-               "Hasil ini tidak dicatat dalam riwayat karena tanggal komputer menunjukkan tahun "
-               "%1, sedangkan riwayat hanya dapat mencatat tanggal dari tahun %2 sampai %3. "
-               "Periksalah tanggal dan jam komputer ini.")
+    return FromWestern(ProgramText(TextId::kHistoryNotRecordedYear))
         .arg(day.year())
         .arg(kFirstHistoryDate.year())
         .arg(kLastHistoryDate.year());
   }
-  return QStringLiteral(
-      "Hasil ini tidak dicatat dalam riwayat karena isinya tidak dapat disimpan.");
+  return FromWestern(ProgramText(TextId::kHistoryNotRecorded));
 }
 
 QString PercentText(const MatchRun& match) {

@@ -24,6 +24,9 @@
 #include <unistd.h>
 #endif
 
+#include "core/program_texts.h"
+#include "core/western_codec.h"
+
 namespace amorine {
 namespace {
 
@@ -294,14 +297,22 @@ QString NotePath(const QString& path) {
 // A note holds one name; anything longer is not ours.
 constexpr qint64 kMostNoteBytes = 255;
 
+QString Text(TextId id) {
+  return FromWestern(ProgramText(id));
+}
+
+// The sentences of a message, one blank between them.
+QString Sentences(const QString& first, const QString& second) {
+  return first + QLatin1Char(' ') + second;
+}
+
 QString AsideSentence(const QString& asideName) {
   if (asideName.isEmpty()) {
     return QStringLiteral(
         "Berkas aslinya tidak dapat dipindahkan, jadi dibiarkan apa adanya, dan riwayat hanya "
         "disimpan selama program berjalan.");
   }
-  return QStringLiteral("Berkas aslinya disimpan sebagai \"%1\" di folder yang sama.")
-      .arg(asideName);
+  return Text(TextId::kHistoryAside).arg(asideName);
 }
 
 }  // namespace
@@ -393,53 +404,32 @@ QString HistoryProblemMessage(const HistoryFileContent& content, const QString& 
     case None:
       return QString();
     case TooLarge:
-      return QStringLiteral(
-                 "Berkas riwayat lebih besar dari 1 MiB, jadi tidak dibaca. Semua entrinya "
-                 "dibuang. ") +
-             aside;
+      return Sentences(Text(TextId::kHistoryTooLarge), aside);
     case NotJson:
-      return QStringLiteral("Berkas riwayat rusak: isinya bukan JSON. Semua entrinya dibuang. ") +
-             aside;
+      return Sentences(Text(TextId::kHistoryNotJson), aside);
     case NotHistory:
-      return QStringLiteral(
-                 "Berkas riwayat rusak: isinya bukan riwayat Kalandra Amorine. Semua entrinya "
-                 "dibuang. ") +
-             aside;
+      return Sentences(Text(TextId::kHistoryNotHistory), aside);
     case Newer:
-      return QStringLiteral(
-                 "Berkas riwayat dibuat oleh versi program yang lebih baru. %1 entri dapat "
-                 "dibaca dan tetap ada; %2 entri dibuang. ")
-                 .arg(kept)
-                 .arg(content.dropped) +
-             aside;
+      return Sentences(Text(TextId::kHistoryNewer).arg(kept).arg(content.dropped), aside);
     case BadEntries: {
-      const QString bad = QStringLiteral(
-                              "Berkas riwayat berisi %1 entri yang tidak sah (misalnya tanggal di "
-                              "luar jangkauan, nama terlalu panjang atau karakter kendali). ")
-                              .arg(content.dropped - content.overLimit);
+      const QString bad = Text(TextId::kHistoryBadEntries).arg(content.dropped - content.overLimit);
       if (content.overLimit == 0) {
-        return bad + QStringLiteral("Entri itu dibuang; %1 entri lainnya tetap ada. ").arg(kept) +
-               aside;
+        return Sentences(Sentences(bad, Text(TextId::kHistoryBadEntriesKept).arg(kept)), aside);
       }
-      return bad +
-             QStringLiteral(
-                 "Entri itu dibuang. Sisanya %1 entri, lebih dari batas %2 entri: %3 entri "
-                 "terlama dibuang; %4 entri terbaru tetap ada. ")
-                 .arg(kept + content.overLimit)
-                 .arg(History::kLimit)
-                 .arg(content.overLimit)
-                 .arg(kept) +
-             aside;
+      return Sentences(Sentences(bad, Text(TextId::kHistoryBadEntriesOver)
+                                          .arg(kept + content.overLimit)
+                                          .arg(History::kLimit)
+                                          .arg(content.overLimit)
+                                          .arg(kept)),
+                       aside);
     }
     case TooMany:
-      return QStringLiteral(
-                 "Berkas riwayat berisi %1 entri, lebih dari batas %2 entri. %3 entri terlama "
-                 "dibuang; %4 entri terbaru tetap ada. ")
-                 .arg(kept + content.overLimit)
-                 .arg(History::kLimit)
-                 .arg(content.overLimit)
-                 .arg(kept) +
-             aside;
+      return Sentences(Text(TextId::kHistoryTooMany)
+                           .arg(kept + content.overLimit)
+                           .arg(History::kLimit)
+                           .arg(content.overLimit)
+                           .arg(kept),
+                       aside);
   }
   return QString();
 }

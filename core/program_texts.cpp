@@ -51,6 +51,14 @@ std::string IndonesianDateOf(Date day) {
          std::to_string(day.year);
 }
 
+std::string RunTimeOf(Date day, int hour, int minute) {
+  const auto twoDigits = [](int n) {
+    return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
+  };
+  return IndonesianDateOf(day) + ProgramText(TextId::kHistoryAt) + twoDigits(hour) + '.' +
+         twoDigits(minute);
+}
+
 namespace {
 
 void Append(std::vector<std::string>& lines, const std::vector<std::string>& section) {

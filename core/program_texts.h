@@ -32,6 +32,9 @@ inline constexpr int kMostReportNickNameLength = 40;
 inline constexpr Date kFirstBirthDate{100, 1, 1};
 inline constexpr Date kLastBirthDate{9999, 12, 31};
 
+// Where the input screens' birth dates stand after their inputs are reset, whatever the year.
+inline constexpr Date kResetDay{1975, 1, 1};
+
 // The texts by id, in the order of the rows of kTextRows.
 enum class TextId : std::uint8_t {
   kProgramName,
@@ -112,6 +115,30 @@ enum class TextId : std::uint8_t {
   kKeyMinimise,
   kKeyExit,
   kKeyList,
+  kCardPercentLabel,
+  kCardDateLabel,
+  kHistoryKeep,
+  kHistoryNewest,
+  kHistoryHighest,
+  kHistoryShow,
+  kHistoryRemove,
+  kHistoryClear,
+  kHistoryClearQuestion,
+  kHistoryReport,
+  kHistoryAt,
+  kHistoryTooLarge,
+  kHistoryNotJson,
+  kHistoryNotHistory,
+  kHistoryNewer,
+  kHistoryBadEntries,
+  kHistoryBadEntriesKept,
+  kHistoryBadEntriesOver,
+  kHistoryTooMany,
+  kHistoryAside,
+  kHistoryNotRecorded,
+  kHistoryNotRecordedYear,
+  kHistoryStorageFailed,
+  kOk,
   kCount
 };
 
@@ -205,6 +232,38 @@ inline constexpr TextRow kTextRows[] = {
     {TextId::kKeyMinimise,          "keyMinimise",         "Perkecil jendela"},
     {TextId::kKeyExit,              "keyExit",             "Keluar"},
     {TextId::kKeyList,              "keyList",             "Daftar ini"},
+    // The result's text form: "Kecocokan: 53.0 %", "Tanggal: 18 Desember 2026".
+    {TextId::kCardPercentLabel,     "cardPercentLabel",    "Kecocokan"},
+    {TextId::kCardDateLabel,        "cardDateLabel",       "Tanggal"},
+    // Riwayat. Placeholders %1, %2 ... are filled in order, as QString::arg fills them.
+    {TextId::kHistoryKeep,          "historyKeep",         "Simpan riwayat di komputer ini"},
+    {TextId::kHistoryNewest,        "historyNewest",       "Terbaru"},
+    {TextId::kHistoryHighest,       "historyHighest",      "Tertinggi"},
+    {TextId::kHistoryShow,          "historyShow",         "Tampilkan"},
+    {TextId::kHistoryRemove,        "historyRemove",       "Hapus"},
+    {TextId::kHistoryClear,         "historyClear",        "Hapus semua"},
+    {TextId::kHistoryClearQuestion, "historyClearQuestion", "Hapus semua %1 hasil dari riwayat?"},
+    // What a report's entry is called in the list, after the nickname.
+    {TextId::kHistoryReport,        "historyReport",       "Kepribadian"},
+    // Between an entry's day and its time (RunTimeOf).
+    {TextId::kHistoryAt,            "historyAt",           ", pukul "},
+    // A damaged history: one of these, then kHistoryAside, one blank between the sentences.
+    {TextId::kHistoryTooLarge,      "historyTooLarge",     "Berkas riwayat lebih besar dari 1 MiB, jadi tidak dibaca. Semua entrinya dibuang."},
+    {TextId::kHistoryNotJson,       "historyNotJson",      "Berkas riwayat rusak: isinya bukan JSON. Semua entrinya dibuang."},
+    {TextId::kHistoryNotHistory,    "historyNotHistory",   "Berkas riwayat rusak: isinya bukan riwayat Kalandra Amorine. Semua entrinya dibuang."},
+    {TextId::kHistoryNewer,         "historyNewer",        "Berkas riwayat dibuat oleh versi program yang lebih baru. %1 entri dapat dibaca dan tetap ada; %2 entri dibuang."},
+    // Then kHistoryBadEntriesKept, or kHistoryBadEntriesOver where the rest are over the limit.
+    {TextId::kHistoryBadEntries,    "historyBadEntries",   "Berkas riwayat berisi %1 entri yang tidak sah (misalnya tanggal di luar jangkauan, nama terlalu panjang atau karakter kendali)."},
+    {TextId::kHistoryBadEntriesKept, "historyBadEntriesKept", "Entri itu dibuang; %1 entri lainnya tetap ada."},
+    {TextId::kHistoryBadEntriesOver, "historyBadEntriesOver", "Entri itu dibuang. Sisanya %1 entri, lebih dari batas %2 entri: %3 entri terlama dibuang; %4 entri terbaru tetap ada."},
+    {TextId::kHistoryTooMany,       "historyTooMany",      "Berkas riwayat berisi %1 entri, lebih dari batas %2 entri. %3 entri terlama dibuang; %4 entri terbaru tetap ada."},
+    {TextId::kHistoryAside,         "historyAside",        "Berkas aslinya disimpan sebagai \"%1\" di folder yang sama."},
+    {TextId::kHistoryNotRecorded,   "historyNotRecorded",  "Hasil ini tidak dicatat dalam riwayat karena isinya tidak dapat disimpan."},
+    {TextId::kHistoryNotRecordedYear, "historyNotRecordedYear", "Hasil ini tidak dicatat dalam riwayat karena tanggal komputer menunjukkan tahun %1, sedangkan riwayat hanya dapat mencatat tanggal dari tahun %2 sampai %3. Periksalah tanggal dan jam komputer ini."},
+    // The web page's: the browser's storage refused to read or keep the history.
+    {TextId::kHistoryStorageFailed, "historyStorageFailed", "Riwayat tidak dapat dibaca atau disimpan di penyimpanan peramban ini. Riwayat tetap ada selama halaman ini terbuka, tetapi tidak tersimpan di perangkat ini."},
+    // The button of a message, as Qt's message box shows it on the desktop.
+    {TextId::kOk,                   "ok",                  "OK"},
 };
 // clang-format on
 
@@ -307,6 +366,9 @@ std::string SignCaptionOf(Date birthday, bool isBoy);
 
 // A day as Indonesian texts write it: "29 Februari 2024"; empty for a month outside 1 .. 12.
 std::string IndonesianDateOf(Date day);
+
+// When a run happened, as Riwayat shows it: "18 Desember 2026, pukul 08.05".
+std::string RunTimeOf(Date day, int hour, int minute);
 
 // The Personality Analyzer's two panes: the person's sign under "Kepribadian :" (the report's
 // first two sections), what today holds under "Hari Ini :" (the other five), line by line.

@@ -56,10 +56,6 @@ struct ReportCopy : ReportRun {
   QTime time;
 };
 
-// The captions over the report's two panes.
-inline constexpr char kPersonalityCaption[] = "Kepribadian :";
-inline constexpr char kTodayCaption[] = "Hari Ini :";
-
 // The card's content in plain Indonesian text, one item a line.
 QString MatchCardText(const MatchCard& card);
 

@@ -12,6 +12,14 @@ QString ProgramName() {
   return FromWestern(ProgramText(TextId::kProgramName));
 }
 
+QString MatchIndicatorName() {
+  return FromWestern(ProgramText(TextId::kToolMatchIndicator)).trimmed();
+}
+
+QString PersonalityAnalyzerName() {
+  return FromWestern(ProgramText(TextId::kToolPersonalityAnalyzer)).trimmed();
+}
+
 QString AspectName(std::size_t n) {
   return FromWestern(AspectNameOf(n));
 }

@@ -13,6 +13,11 @@ namespace amorine {
 // The program's name and edition, as message boxes, the card and the report text head them.
 QString ProgramName();
 
+// The screens' names as the toolbar's hints give them, without the hints' padding: the card and
+// the text forms name the screen a result comes from by them.
+QString MatchIndicatorName();
+QString PersonalityAnalyzerName();
+
 // Name of the aspect at position n (0 .. 8, the order of the chart's bars), as the chart's hints
 // name it; empty past the last.
 QString AspectName(std::size_t n);

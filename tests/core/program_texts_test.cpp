@@ -52,6 +52,10 @@ TEST(ProgramTexts, CaptionsDatesAndAspects) {
     EXPECT_EQ(IndonesianDateOf(row.day), row.date);
   }
   EXPECT_EQ(IndonesianDateOf({2000, 13, 1}), "");
+  // Riwayat's time: two digits each, midnight and the last minute of the day included.
+  EXPECT_EQ(RunTimeOf({2026, 12, 18}, 8, 5), "18 Desember 2026, pukul 08.05");
+  EXPECT_EQ(RunTimeOf({2024, 2, 29}, 0, 0), "29 Februari 2024, pukul 00.00");
+  EXPECT_EQ(RunTimeOf({2024, 2, 29}, 23, 59), "29 Februari 2024, pukul 23.59");
   EXPECT_EQ(AspectHintOf(0, 739), "Selera Musik = 73 %");
   EXPECT_EQ(AspectPercentOf(9), "0 %");
   EXPECT_EQ(AspectBarHeight(562), 22);

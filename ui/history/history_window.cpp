@@ -26,8 +26,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/engine_date.h"
 #include "core/history_file.h"
+#include "core/program_texts.h"
 #include "core/texts.h"
+#include "core/western_codec.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/qt_colours.h"
@@ -37,7 +40,9 @@
 namespace amorine {
 namespace {
 
-const QString kCaption = QStringLiteral("Kalandra Amorine 2.5");
+QString Text(TextId id) {
+  return FromWestern(ProgramText(id));
+}
 const QString kEmptyText = QStringLiteral(
     "Belum ada hasil.\nHasil Match Indicator dan Personality Analyzer\nmuncul di sini.");
 const QString kNoBestMatch =
@@ -117,8 +122,8 @@ void DrawHeart(QPainter& painter, const QRectF& box) {
 }
 
 QString RunTime(const QDateTime& when) {
-  return IndonesianDate(when.date()) + QStringLiteral(", pukul ") +
-         when.toString(QStringLiteral("HH.mm"));
+  const QTime time = when.time();
+  return FromWestern(RunTimeOf(EngineDate(when.date()), time.hour(), time.minute()));
 }
 
 QString PersonLine(const HistoryPerson& person) {
@@ -131,7 +136,8 @@ QString TitleText(const HistoryEntry& entry) {
     return match->man.nickName + QStringLiteral(" & ") + match->woman.nickName +
            QStringLiteral(" \u00b7 ") + PercentText(*match);
   }
-  return entry.Report()->person.nickName + QStringLiteral(" \u00b7 Kepribadian");
+  return entry.Report()->person.nickName + QStringLiteral(" \u00b7 ") +
+         Text(TextId::kHistoryReport);
 }
 
 QString DetailText(const HistoryEntry& entry) {
@@ -152,8 +158,9 @@ QString SpokenText(const HistoryEntry& entry) {
              person(match->woman), RunTime(entry.when));
   }
   const ReportRun& report = *entry.Report();
-  return QStringLiteral("%1, Kepribadian. %2. %3.")
-      .arg(report.person.nickName, person(report.person), RunTime(entry.when));
+  return QStringLiteral("%1, %2. %3. %4.")
+      .arg(report.person.nickName, Text(TextId::kHistoryReport), person(report.person),
+           RunTime(entry.when));
 }
 
 }  // namespace
@@ -263,7 +270,7 @@ class HistoryRowDelegate : public QStyledItemDelegate {
       PaintTitle(*painter, card,
                  {{report.person.nickName, report.isBoy ? ToColor(kNavy) : ToColor(kMaroon)},
                   {QStringLiteral("  \u00b7  "), kInk},
-                  {QStringLiteral("Kepribadian"), ToColor(kPurple)}});
+                  {Text(TextId::kHistoryReport), ToColor(kPurple)}});
     }
     const qreal left = card.left() + kTextLeft;
     const qreal width = card.right() - 10 - left;
@@ -441,8 +448,8 @@ void HistoryWindow::CreateOrderChoice(QVBoxLayout& layout) {
   QPalette captionPalette = orderCaption->palette();
   captionPalette.setColor(QPalette::WindowText, kInk);
   orderCaption->setPalette(captionPalette);
-  ui_.optTerbaru = MakeChoice("optTerbaru", QStringLiteral("Terbaru"), this);
-  ui_.optTertinggi = MakeChoice("optTertinggi", QStringLiteral("Tertinggi"), this);
+  ui_.optTerbaru = MakeChoice("optTerbaru", Text(TextId::kHistoryNewest), this);
+  ui_.optTertinggi = MakeChoice("optTertinggi", Text(TextId::kHistoryHighest), this);
   ui_.optTerbaru->setAccessibleDescription(QStringLiteral("Urutkan dari hasil terbaru"));
   ui_.optTertinggi->setAccessibleDescription(QStringLiteral("Urutkan dari persentase tertinggi"));
   ui_.optTerbaru->setChecked(true);
@@ -483,11 +490,11 @@ void HistoryWindow::CreateBestMatchLine(QVBoxLayout& layout) {
 void HistoryWindow::CreateButtons(QVBoxLayout& layout) {
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(8);
-  ui_.btnTampilkan = MakeButton("btnTampilkan", QStringLiteral("Tampilkan"),
+  ui_.btnTampilkan = MakeButton("btnTampilkan", Text(TextId::kHistoryShow),
                                 QStringLiteral("Menampilkan hasil yang dipilih lagi"), this);
-  ui_.btnHapus = MakeButton("btnHapus", QStringLiteral("Hapus"),
+  ui_.btnHapus = MakeButton("btnHapus", Text(TextId::kHistoryRemove),
                             QStringLiteral("Menghapus hasil yang dipilih"), this);
-  ui_.btnHapusSemua = MakeButton("btnHapusSemua", QStringLiteral("Hapus semua"),
+  ui_.btnHapusSemua = MakeButton("btnHapusSemua", Text(TextId::kHistoryClear),
                                  QStringLiteral("Menghapus semua riwayat"), this);
   ui_.btnTampilkan->setDefault(true);
   buttons->addWidget(ui_.btnTampilkan);
@@ -498,7 +505,7 @@ void HistoryWindow::CreateButtons(QVBoxLayout& layout) {
 }
 
 void HistoryWindow::CreateKeepingBox(QVBoxLayout& layout) {
-  ui_.chkSimpan = new QCheckBox(QStringLiteral("Simpan riwayat di komputer ini"), this);
+  ui_.chkSimpan = new QCheckBox(Text(TextId::kHistoryKeep), this);
   ui_.chkSimpan->setObjectName(QStringLiteral("chkSimpan"));
   ui_.chkSimpan->setFont(LayoutFont(QStringLiteral("Arial"), 12, true));
   ui_.chkSimpan->setAccessibleDescription(KeepingDescription(store_.Path()));
@@ -652,8 +659,8 @@ void HistoryWindow::btnHapusSemuaClick() {
   // The question counts what will go, with what another copy added meanwhile, now listed too.
   ChangeStore([this] { store_.Load(); });
   if (store_.Content().IsEmpty()) return;
-  const bool yes = Confirm(
-      kCaption, QStringLiteral("Hapus semua %1 hasil dari riwayat?").arg(store_.Content().Size()));
+  const bool yes =
+      Confirm(ProgramName(), Text(TextId::kHistoryClearQuestion).arg(store_.Content().Size()));
   if (!yes) return;
   ChangeStore([this] { store_.Clear(); });
   ui_.lstRiwayat->setFocus();

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/program_texts.h"
 #include "ui/widgets/control_row.h"
 #include "ui/widgets/widgets.h"
 
@@ -23,7 +24,7 @@ namespace amorine {
 struct WindowServices;
 
 // Where an input screen's date pickers stand after its inputs are reset.
-inline const QDate kResetDate{1975, 1, 1};
+inline const QDate kResetDate{kResetDay.year, kResetDay.month, kResetDay.day};
 
 // Empties a name box as a reset does.
 void EmptyNameBox(QLineEdit* box);

@@ -15,8 +15,6 @@
 namespace amorine {
 namespace {
 
-const QString kScreenName = QStringLiteral("Match Indicator");
-
 // Layout of the card, in logical pixels.
 constexpr qreal kWidth = 420;
 constexpr qreal kHeight = 410;
@@ -163,7 +161,7 @@ QImage DrawMatchCard(const MatchCard& card, qreal scale) {
     DrawFitted(painter, kTitleBox, ProgramName(),
                LayoutFont(QStringLiteral("Times New Roman"), 26, true, true), ToColor(kPurple),
                Qt::AlignLeft | Qt::AlignVCenter);
-    DrawFitted(painter, kSubtitleBox, kScreenName,
+    DrawFitted(painter, kSubtitleBox, MatchIndicatorName(),
                LayoutFont(QStringLiteral("Arial"), 13, false, true), ToColor(kDeepRose),
                Qt::AlignLeft | Qt::AlignVCenter);
     painter.setPen(QPen(ToColor(kAccentPink), 2));

@@ -79,6 +79,23 @@ export type TextId =
   | 'keyPersonalityAnalyzer' | 'keyMatchIndicator' | 'keyCoupleGame' | 'keyWiseWords'  // Alt+1 .. Alt+4
   | 'keyHeart' | 'keyChooseBoy' | 'keyChooseGirl' | 'keyCopy' | 'keySave' | 'keyHistory'
   | 'keyMinimise' | 'keyExit' | 'keyList'                      // the keys' duties: "Tombol hati layar ini" ...
+  | 'cardPercentLabel' | 'cardDateLabel'                      // the result's text form: "Kecocokan", "Tanggal"
+  | 'historyKeep'            // Riwayat's box: "Simpan riwayat di komputer ini"
+  | 'historyNewest' | 'historyHighest'                        // "Terbaru", "Tertinggi"
+  | 'historyShow' | 'historyRemove' | 'historyClear'          // "Tampilkan", "Hapus", "Hapus semua"
+  | 'historyClearQuestion'   // "Hapus semua %1 hasil dari riwayat?" (%1 the number of entries)
+  | 'historyReport'          // a report's entry after its nickname: "Kepribadian"
+  | 'historyAt'              // ", pukul ": between an entry's day and time (see runTime)
+  | 'historyTooLarge' | 'historyNotJson' | 'historyNotHistory'  // a damaged store: what happened ...
+  | 'historyNewer'           // ... %1 entries kept, %2 dropped
+  | 'historyBadEntries'      // ... %1 impossible entries, then one of the next two
+  | 'historyBadEntriesKept'  // %1 entries kept
+  | 'historyBadEntriesOver' | 'historyTooMany'               // %1 entries, limit %2, %3 dropped, %4 kept
+  | 'historyAside'           // ... and where it went: %1 the set-aside copy's name
+  | 'historyNotRecorded'     // a run no store could hold
+  | 'historyNotRecordedYear' // a run on a clock's year outside the range: %1 that year, %2 .. %3 the range
+  | 'historyStorageFailed'   // the page's own: the browser's storage refused to read or keep Riwayat
+  | 'ok'                     // "OK": a message's button, as the desktop's message box shows it
   | 'month1' | 'month2' | 'month3' | 'month4' | 'month5' | 'month6'
   | 'month7' | 'month8' | 'month9' | 'month10' | 'month11' | 'month12';   // "Januari" ... "Desember"
 
@@ -105,6 +122,7 @@ export interface Engine {
   aspectPercentText(score: number): string; // "56 %"
   aspectBarHeight(score: number): number;  // a bar's height in pixels at the desktop's scale
   indonesianDate(day: Day): string;        // "29 Februari 2024"
+  runTime(day: Day, hour: number, minute: number): string;  // Riwayat's "29 Februari 2024, pukul 08.05"
 
   // names: the rules the desktop applies (minimum length 3, limits 40 full / 15 nick)
   minNameLength: number;
@@ -126,6 +144,7 @@ export interface Engine {
   creditsTrigger: { fullName: string; nickName: string };  // compared whole and exactly
   birthDateMin: Day;               // 1 January 100, the desktop pickers' minimum
   birthDateMax: Day;               // 31 December 9999, the desktop pickers' maximum
+  resetDay: Day;                   // 1 January 1975: where "Clear All" puts the birth dates
 }
 
 export function loadEngine(options?: { wasmBinary?: Uint8Array; wasmUrl?: string }): Promise<Engine>;

@@ -136,6 +136,8 @@ function wrap(m) {
     aspectPercentText,
     aspectBarHeight: (score) => m._amorine_aspect_bar_height(score),
     indonesianDate: (day) => text(m._amorine_indonesian_date(...dayArgs(day, 'the day'))),
+    runTime: (day, hour, minute) =>
+      text(m._amorine_run_time(...dayArgs(day, 'the day'), hour, minute)),
 
     minNameLength: constant(0),
     fullNameLimit: constant(1),
@@ -158,5 +160,6 @@ function wrap(m) {
     }),
     birthDateMin: Object.freeze({ year: constant(7), month: constant(8), day: constant(9) }),
     birthDateMax: Object.freeze({ year: constant(10), month: constant(11), day: constant(12) }),
+    resetDay: Object.freeze({ year: constant(13), month: constant(14), day: constant(15) }),
   });
 }

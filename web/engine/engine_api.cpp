@@ -207,6 +207,18 @@ AMORINE_EXPORT const char* amorine_indonesian_date(int year, int month, int day)
                                           static_cast<std::uint16_t>(day)}));
 }
 
+// When a run happened, as Riwayat shows it: "18 Desember 2026, pukul 08.05".
+AMORINE_EXPORT const char* amorine_run_time(int year, int month, int day, int hour, int minute) {
+  if (year < 0 || year > 65535 || month < 1 || month > 12 || day < 0 || day > 65535 || hour < 0 ||
+      hour > 23 || minute < 0 || minute > 59) {
+    return Out("");
+  }
+  return OutWestern(
+      RunTimeOf(Date{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                     static_cast<std::uint16_t>(day)},
+                hour, minute));
+}
+
 // The Western character set.
 AMORINE_EXPORT int amorine_is_western(double codePoint) {
   return codePoint >= 0 && codePoint <= 0x10FFFF &&
@@ -280,6 +292,9 @@ AMORINE_EXPORT double amorine_constant(int n) {
     case 10: return kLastBirthDate.year;
     case 11: return kLastBirthDate.month;
     case 12: return kLastBirthDate.day;
+    case 13: return kResetDay.year;
+    case 14: return kResetDay.month;
+    case 15: return kResetDay.day;
     default: return std::nan("");
   }
 }

@@ -248,8 +248,18 @@ export function readHistory(text, set) {
   return { problem, entries, dropped, overLimit, fileId: typeof root.file === 'string' ? root.file : '' };
 }
 
-const fill = (template, ...args) =>
+/** `template` with %1, %2 ... replaced by `args` in order, as the desktop's QString::arg does. */
+export const fill = (template, ...args) =>
   args.reduce((s, arg, i) => s.replaceAll(`%${i + 1}`, String(arg)), template);
+
+/** Why a run was not recorded, as the desktop words it: the clock's year, or else its content. */
+export function notRecordedMessage(when, t) {
+  const year = when instanceof Date ? when.getFullYear() : NaN;
+  if (Number.isInteger(year) && (year < FIRST_YEAR || year > LAST_YEAR)) {
+    return fill(t('historyNotRecordedYear'), year, FIRST_YEAR, LAST_YEAR);
+  }
+  return t('historyNotRecorded');
+}
 
 /**
  * The one message for a store with a problem, as the desktop words it; `asideName` is where the

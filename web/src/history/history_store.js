@@ -3,7 +3,7 @@
 // seam of named texts, so tests run it in memory; the page gives it IndexedDB.
 
 import {
-  asideName, historyText, isSoundEntry, problemMessage, readHistory, withEntry,
+  asideName, historyText, isSoundEntry, notRecordedMessage, problemMessage, readHistory, withEntry,
 } from './history.js';
 
 export const FILE_NAME = 'riwayat.json';
@@ -102,7 +102,7 @@ export class HistoryStore {
   async record(run) {
     const entry = { ...run, id: newId() };
     if (!isSoundEntry(entry, this.set)) {
-      this.showMessage(this.t('historyNotRecorded'));
+      this.showMessage(notRecordedMessage(entry.when, this.t));
       return;
     }
     this.entries = withEntry(this.entries, entry);

@@ -2,10 +2,9 @@
 // after one question, and the tick that keeps it in the browser's storage.
 
 import { text } from '../texts.js';
-import { sortedEntries } from './history.js';
+import { fill, sortedEntries } from './history.js';
 
 const $ = (id) => document.getElementById(id);
-const pad = (n) => String(n).padStart(2, '0');
 
 export class HistoryView {
   /**
@@ -32,7 +31,7 @@ export class HistoryView {
     }
     $('clearHistory').addEventListener('click', async () => {
       if (this.store.entries.length === 0) return;
-      if (!confirm(text('historyClearQuestion'))) return;
+      if (!confirm(fill(text('historyClearQuestion'), this.store.entries.length))) return;
       await this.store.clear();
       this.render();
     });
@@ -46,7 +45,7 @@ export class HistoryView {
 
   whenText(when) {
     const day = { year: when.getFullYear(), month: when.getMonth() + 1, day: when.getDate() };
-    return `${this.engine.indonesianDate(day)}, ${pad(when.getHours())}.${pad(when.getMinutes())}`;
+    return this.engine.runTime(day, when.getHours(), when.getMinutes());
   }
 
   render() {
@@ -62,7 +61,7 @@ export class HistoryView {
       what.textContent =
         entry.kind === 'match'
           ? `${entry.man.nickName} & ${entry.woman.nickName} · ${entry.percent} %`
-          : `${entry.person.nickName} · ${text('toolPersonalityAnalyzer').trim()}`;
+          : `${entry.person.nickName} · ${text('historyReport')}`;
       const when = document.createElement('span');
       when.className = 'when';
       when.textContent = this.whenText(entry.when);

@@ -4,9 +4,6 @@
 import { filterEdit } from '../name_filter.js';
 import { text } from '../texts.js';
 
-// The day "Clear All" puts into the date boxes, whatever the current year.
-export const RESET_DAY = Object.freeze({ year: 1975, month: 1, day: 1 });
-
 const pad = (n, width = 2) => String(n).padStart(width, '0');
 
 export function dayValue(day) {

@@ -3,7 +3,7 @@
 
 import { matchResult } from '../result.js';
 import { text } from '../texts.js';
-import { dayValue, RESET_DAY, reducedMotion, today } from './input_screens.js';
+import { dayValue, reducedMotion, today } from './input_screens.js';
 
 // The letter labels' ids, in chart order, as the desktop names them.
 const LETTERS = [
@@ -92,8 +92,8 @@ export class MatchIndicator {
 
   clearMatchInputs() {
     for (const box of Object.values(this.names)) box.set('');
-    this.dates.tglLahir1.set(dayValue(RESET_DAY));
-    this.dates.tglLahir2.set(dayValue(RESET_DAY));
+    this.dates.tglLahir1.set(dayValue(this.engine.resetDay));
+    this.dates.tglLahir2.set(dayValue(this.engine.resetDay));
     this.txtNama1aChange();
     $('txtNama1a').focus();
   }

@@ -2,7 +2,7 @@
 // then the sign caption and the two panes, "Kepribadian :" and "Hari Ini :".
 
 import { reportResult } from '../result.js';
-import { dayValue, RESET_DAY, reducedMotion, today } from './input_screens.js';
+import { dayValue, reducedMotion, today } from './input_screens.js';
 
 const $ = (id) => document.getElementById(id);
 const progressBox = () => document.querySelector('[data-progress]');
@@ -48,7 +48,7 @@ export class PersonalityAnalyzer {
   clearPersonalityInputs() {
     this.fullName.set('');
     this.nickName.set('');
-    this.birthday.set(dayValue(RESET_DAY));
+    this.birthday.set(dayValue(this.engine.resetDay));
     this.txtFullNameChange();
     $('txtFullName').focus();
   }

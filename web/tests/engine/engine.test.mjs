@@ -130,6 +130,7 @@ describe('the engine module', { skip: notBuilt }, () => {
     assert.equal(engine.reportNickNameLimit, 40);
     assert.deepEqual(engine.birthDateMin, day(100, 1, 1));
     assert.deepEqual(engine.birthDateMax, day(9999, 12, 31));
+    assert.deepEqual(engine.resetDay, day(1975, 1, 1));
     assert.equal(engine.sayings.length, 19);
     assert.equal(engine.aboutLines.length, 17);
     assert.equal(engine.creditsLines.length, 5);
@@ -138,6 +139,9 @@ describe('the engine module', { skip: notBuilt }, () => {
     assert.equal(engine.texts.shortNameMessage,
                  'Data nama belum diisi secara benar.\r\nPanjang minimal nama adalah 3 karakter.');
     assert.equal(engine.indonesianDate(day(2024, 2, 29)), '29 Februari 2024');
+    assert.equal(engine.runTime(day(2026, 12, 18), 8, 5), '18 Desember 2026, pukul 08.05');
+    assert.equal(engine.runTime(day(2024, 2, 29), 23, 59), '29 Februari 2024, pukul 23.59');
+    assert.equal(engine.runTime(day(2024, 2, 29), 24, 0), '', 'an hour no clock shows');
     assert.equal(engine.signCaption(day(1999, 12, 31), 'Girl'), 'Capricorn Girl');
     assert.equal(engine.aspectName(8), 'Keterbukaan');
     assert.equal(engine.aspectName(9), '');

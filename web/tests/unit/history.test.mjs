@@ -107,3 +107,20 @@ test('the store keeps nothing before the tick, sets a damaged store aside with o
   await third.load();
   assert.equal(messages.length, 1, 'told once');
 });
+
+test("a run the store cannot hold is told with the desktop's reason", async () => {
+  const messages = [];
+  const t = (id) => `<${id} %1 %2 %3>`;
+  const store = new HistoryStore(memoryStorage(), westernSet, t, (m) => messages.push(m));
+  const late = new Date(2026, 0, 1);
+  late.setFullYear(10000);
+  await store.record(match(undefined, late));
+  await store.record(match(undefined, new Date(2026, 0, 1), { percent: 'x' }));
+  await store.record(match(undefined, new Date(Number.NaN)));
+  assert.deepEqual(messages, [
+    '<historyNotRecordedYear 10000 100 9999>',
+    '<historyNotRecorded %1 %2 %3>',
+    '<historyNotRecorded %1 %2 %3>',
+  ]);
+  assert.equal(store.entries.length, 0);
+});
