@@ -51,7 +51,11 @@ async function start() {
     if (document.readyState === 'complete') register();
     else addEventListener('load', register, { once: true });
   }
-  const engine = await loadEngine();
+  // Named from this module, so that the address holds when the build bundles the modules into
+  // this one file, away from the engine's folder.
+  const engine = await loadEngine({
+    wasmUrl: new URL('../engine/amorine_engine.wasm', import.meta.url).href,
+  });
   useTexts(engine.texts);
   applyTexts(engine);
   const words = resultWords(engine);

@@ -16,6 +16,7 @@ TYPES = {
     ".wasm": "application/wasm",
     ".webmanifest": "application/manifest+json",
     ".png": "image/png",
+    ".webp": "image/webp",
     ".json": "application/json",
     ".svg": "image/svg+xml",
     ".woff2": "font/woff2",

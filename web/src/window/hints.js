@@ -23,7 +23,11 @@ export class Hints {
     document.addEventListener('focusin', (e) => {
       if (e.target.matches?.(':focus-visible')) show(e);
     });
-    document.addEventListener('focusout', () => this.hide());
+    // Only the hint of what loses the focus goes: a tap on a bar shows its hint on pointerup,
+    // and the box that had the focus loses it after that, as the tap's mouse events follow.
+    document.addEventListener('focusout', (e) => {
+      if (this.owner?.contains(e.target)) this.hide();
+    });
     document.addEventListener('keydown', (e) => e.key === 'Escape' && this.hide());
   }
 
