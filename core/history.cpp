@@ -11,9 +11,6 @@
 namespace amorine {
 namespace {
 
-// Longest percentage the engine's 32-bit result can give: 214748364.7.
-constexpr qsizetype kMostPercentDigits = 9;
-
 QString PersonKey(const HistoryPerson& person) {
   // The unit separator cannot occur in a name: names hold no control characters.
   return NameKey(person.fullName) + QChar(0x1F) + NameKey(person.nickName) + QChar(0x1F) +

@@ -37,10 +37,8 @@ struct HistoryEntry {
 // What an entry may hold: what the window can record, and no more. History::Record takes nothing
 // outside it and the file's reader drops anything outside it, so whatever is written reads back.
 // The name lengths are the name boxes' most characters (kLeastNameLength and the limits in
-// program_texts.h), the dates the date pickers' range, which is also the range the file's dates
-// (with four-digit years) can hold.
-inline constexpr int kMostSignCaptionLength = 40;
-inline constexpr int kMostHistoryIdLength = 64;
+// program_texts.h, where the captions' and ids' lengths sit too), the dates the date pickers'
+// range, which is also the range the file's dates (with four-digit years) can hold.
 inline const QDate kFirstHistoryDate{kFirstBirthDate.year, kFirstBirthDate.month,
                                     kFirstBirthDate.day};
 inline const QDate kLastHistoryDate{kLastBirthDate.year, kLastBirthDate.month, kLastBirthDate.day};
@@ -85,7 +83,7 @@ QString BestMatchText(const BestMatch& best);
 
 class History {
  public:
-  static constexpr std::size_t kLimit = 200;
+  static constexpr std::size_t kLimit = kMostHistoryEntries;
 
   // A history that keeps at most `limit` entries; reading a file counts with a larger one.
   History() = default;

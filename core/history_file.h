@@ -25,9 +25,6 @@
 
 namespace amorine {
 
-inline constexpr int kHistoryFileVersion = 1;
-inline constexpr std::int64_t kHistoryFileMostBytes = 1024 * 1024;
-
 // riwayat.json in the program's data folder; empty where there is none: the base-directory
 // rules ignore an XDG_DATA_HOME that is not an absolute path, and without it the folder lies
 // under HOME, which must be one too.

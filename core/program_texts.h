@@ -28,6 +28,16 @@ inline constexpr int kMostFullNameLength = 40;
 inline constexpr int kMostMatchNickNameLength = 15;
 inline constexpr int kMostReportNickNameLength = 40;
 
+// The history's rules: its file riwayat.json, which the web page reads and writes as well, and
+// what one entry may hold beyond the names.
+inline constexpr int kHistoryFileVersion = 1;
+inline constexpr int kMostHistoryEntries = 200;  // the newest are kept
+inline constexpr std::int64_t kHistoryFileMostBytes = 1024 * 1024;  // a larger file is not read
+inline constexpr int kMostSignCaptionLength = 40;
+inline constexpr int kMostHistoryIdLength = 64;
+// Longest whole part of a percentage the engine's 32-bit result can give: 214748364.7.
+inline constexpr int kMostPercentDigits = 9;
+
 // The range of the birth dates' pickers.
 inline constexpr Date kFirstBirthDate{100, 1, 1};
 inline constexpr Date kLastBirthDate{9999, 12, 31};

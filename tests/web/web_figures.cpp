@@ -23,6 +23,8 @@
 //                              with "windowTitle", "editionLine", "teamLine", "month1".."month12"
 //   "sayings": [19], "aboutLines": [17], "creditsLines": [5]
 //   "rules": { "minNameLength", "fullNameLimit", "nickNameLimit", "reportNickNameLimit" }
+//   "historyRules": { "version", "entryLimit", "byteLimit", "signCaptionLimit", "idLimit",
+//                     "percentDigitLimit" }   what the desktop's Riwayat and its file keep to
 // where Person is { "fullName", "nickName", "birthDate": Day } and Day { "year", "month", "day" }
 // (month 1-based). Strings are JSON with every character outside ASCII written as \uXXXX UTF-16
 // escapes, so that any text, broken surrogates included, reads back exactly.
@@ -38,6 +40,8 @@
 
 #include "core/count_up.h"
 #include "core/engine_date.h"
+#include "core/history.h"
+#include "core/history_file.h"
 #include "core/program_texts.h"
 #include "core/texts.h"
 #include "core/western_codec.h"
@@ -330,7 +334,13 @@ int main(int argc, char** argv) {
          std::to_string(kLeastNameLength) +
          ", \"fullNameLimit\": " + std::to_string(kMostFullNameLength) +
          ", \"nickNameLimit\": " + std::to_string(kMostMatchNickNameLength) +
-         ", \"reportNickNameLimit\": " + std::to_string(kMostReportNickNameLength) + "}\n}\n";
+         ", \"reportNickNameLimit\": " + std::to_string(kMostReportNickNameLength) +
+         "},\n\"historyRules\": {\"version\": " + std::to_string(kHistoryFileVersion) +
+         ", \"entryLimit\": " + std::to_string(History::kLimit) +
+         ", \"byteLimit\": " + std::to_string(kHistoryFileMostBytes) +
+         ", \"signCaptionLimit\": " + std::to_string(kMostSignCaptionLength) +
+         ", \"idLimit\": " + std::to_string(kMostHistoryIdLength) +
+         ", \"percentDigitLimit\": " + std::to_string(kMostPercentDigits) + "}\n}\n";
   std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
 }

@@ -99,6 +99,17 @@ export type TextId =
   | 'month1' | 'month2' | 'month3' | 'month4' | 'month5' | 'month6'
   | 'month7' | 'month8' | 'month9' | 'month10' | 'month11' | 'month12';   // "Januari" ... "Desember"
 
+// The desktop's riwayat.json: its version, how many entries and bytes it holds, and an entry's
+// lengths beyond the names (in characters; the percentage's whole part in digits).
+export interface HistoryRules {
+  version: number;            // 1
+  entryLimit: number;         // 200, the newest kept
+  byteLimit: number;          // 1 MiB (1048576); a larger file is not read
+  signCaptionLimit: number;   // 40
+  idLimit: number;            // 64
+  percentDigitLimit: number;  // 9: "214748364.7", the engine's largest
+}
+
 export interface NameFit { text: string; changed: boolean; refused: boolean }
 
 export interface Engine {
@@ -129,6 +140,7 @@ export interface Engine {
   fullNameLimit: number;        // 40, both screens
   nickNameLimit: number;        // 15, the Match Indicator's nicknames
   reportNickNameLimit: number;  // 40, the Personality Analyzer's nickname
+  historyRules: HistoryRules;   // Riwayat's file and what one entry may hold
   isWestern(codePoint: number): boolean;       // in Windows-1252
   // `text` through the program's Windows-1252 bytes and back: the same text when every character
   // has a byte, null when one has none (the module takes such a name nowhere).

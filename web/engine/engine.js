@@ -143,6 +143,14 @@ function wrap(m) {
     fullNameLimit: constant(1),
     nickNameLimit: constant(2),
     reportNickNameLimit: constant(3),
+    historyRules: Object.freeze({
+      version: constant(16),
+      entryLimit: constant(17),
+      byteLimit: constant(18),
+      signCaptionLimit: constant(19),
+      idLimit: constant(20),
+      percentDigitLimit: constant(21),
+    }),
     isWestern: (codePoint) => m._amorine_is_western(codePoint) !== 0,
     strokeLetter: (codePoint) => {
       const plain = m._amorine_stroke_letter(codePoint);

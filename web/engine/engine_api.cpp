@@ -295,6 +295,12 @@ AMORINE_EXPORT double amorine_constant(int n) {
     case 13: return kResetDay.year;
     case 14: return kResetDay.month;
     case 15: return kResetDay.day;
+    case 16: return kHistoryFileVersion;
+    case 17: return kMostHistoryEntries;
+    case 18: return static_cast<double>(kHistoryFileMostBytes);
+    case 19: return kMostSignCaptionLength;
+    case 20: return kMostHistoryIdLength;
+    case 21: return kMostPercentDigits;
     default: return std::nan("");
   }
 }

@@ -3,7 +3,7 @@
 
 import { loadEngine } from '../engine/engine.js';
 import { HistoryStore, indexedDbStorage, memoryStorage } from './history/history_store.js';
-import { HistoryView } from './history/history_view.js';
+import { HistoryView, button as actButton } from './history/history_view.js';
 import { dutyOfKey } from './keys.js';
 import { resultText } from './result.js';
 import { resultWords, text, useTexts } from './texts.js';
@@ -215,15 +215,6 @@ async function start() {
 function selectionInBox() {
   const el = document.activeElement;
   return el instanceof HTMLInputElement && el.selectionStart !== el.selectionEnd;
-}
-
-function actButton(label, action) {
-  const b = document.createElement('button');
-  b.type = 'button';
-  b.className = 'act';
-  b.textContent = label;
-  b.addEventListener('click', action);
-  return b;
 }
 
 /** What Riwayat keeps of a result. */

@@ -1,21 +1,12 @@
 // Riwayat: the finished runs, newest first, and the versioned JSON the desktop writes them in
 // (its riwayat.json), so that a file of either reads in the other. Pure: storage is history_store.js.
+//
+// The rules (the file's version, its entries and bytes, what an entry may hold: what the screens
+// can record, and no more; the reader drops the rest) are the desktop's, from the engine: its
+// historyRules, its names' rules and its pickers' years. `engine` below is the engine, or in
+// tests a stand-in with those and isWestern.
 
 export const FORMAT = 'kalandra-amorine-riwayat';
-export const VERSION = 1;
-export const LIMIT = 200;
-export const MOST_BYTES = 1024 * 1024;
-
-// What an entry may hold: what the screens can record, and no more; the reader drops the rest.
-const LEAST_NAME = 3;
-const MOST_FULL_NAME = 40;
-const MOST_MATCH_NICK_NAME = 15;
-const MOST_REPORT_NICK_NAME = 40;
-const MOST_SIGN_CAPTION = 40;
-const MOST_ID = 64;
-const FIRST_YEAR = 100;
-const LAST_YEAR = 9999;
-const MOST_PERCENT_DIGITS = 9;
 
 const pad = (n, width = 2) => String(n).padStart(width, '0');
 
@@ -54,11 +45,14 @@ function parseWhen(text) {
 
 /** The percentage text in tenths ("59.4" is 594), or null for a text that is not one. */
 export function percentTenths(percent) {
-  const point = percent.indexOf('.');
-  if (point < 1 || point > MOST_PERCENT_DIGITS || point !== percent.length - 2) return null;
-  if (!/^\d+\.\d$/.test(percent)) return null;
+  if (typeof percent !== 'string' || !/^\d+\.\d$/.test(percent)) return null;
   return Number(percent.replace('.', ''));
 }
+
+/** Whether `percent` is one the engine can give: its tenths, with no more whole digits than it. */
+const isSoundPercent = (percent, engine) =>
+  percentTenths(percent) !== null &&
+  percent.length - 2 <= engine.historyRules.percentDigitLimit;
 
 /** How names compare: blanks at the ends and runs of blanks do not count, nor letter case. */
 export function nameKey(name) {
@@ -75,32 +69,35 @@ function isSoundText(text, least, most, set) {
   return true;
 }
 
-const inRange = (day) => day !== null && day.year >= FIRST_YEAR && day.year <= LAST_YEAR;
+// The years the pickers take, which are also the years the file's four-digit dates can hold.
+const isYearInRange = (year, engine) =>
+  year >= engine.birthDateMin.year && year <= engine.birthDateMax.year;
 
-function isSoundPerson(person, mostNickName, set) {
+function isSoundPerson(person, mostNickName, engine) {
   return (
-    isSoundText(person.fullName, LEAST_NAME, MOST_FULL_NAME, set) &&
-    isSoundText(person.nickName, LEAST_NAME, mostNickName, set) &&
-    inRange(person.birthDate) &&
-    isSoundText(person.signCaption, 1, MOST_SIGN_CAPTION, set)
+    isSoundText(person.fullName, engine.minNameLength, engine.fullNameLimit, engine) &&
+    isSoundText(person.nickName, engine.minNameLength, mostNickName, engine) &&
+    person.birthDate !== null &&
+    isYearInRange(person.birthDate.year, engine) &&
+    isSoundText(person.signCaption, 1, engine.historyRules.signCaptionLimit, engine)
   );
 }
 
 /** Whether an entry keeps to what a screen can record. */
-export function isSoundEntry(entry, set) {
-  if (!isSoundText(entry.id, 1, MOST_ID, set)) return false;
+export function isSoundEntry(entry, engine) {
+  if (!isSoundText(entry.id, 1, engine.historyRules.idLimit, engine)) return false;
   if (!(entry.when instanceof Date) || Number.isNaN(entry.when.getTime())) return false;
-  if (!inRange({ year: entry.when.getFullYear() })) return false;
+  if (!isYearInRange(entry.when.getFullYear(), engine)) return false;
   if (entry.kind === 'match') {
     return (
-      isSoundPerson(entry.man, MOST_MATCH_NICK_NAME, set) &&
-      isSoundPerson(entry.woman, MOST_MATCH_NICK_NAME, set) &&
-      percentTenths(entry.percent) !== null &&
+      isSoundPerson(entry.man, engine.nickNameLimit, engine) &&
+      isSoundPerson(entry.woman, engine.nickNameLimit, engine) &&
+      isSoundPercent(entry.percent, engine) &&
       entry.aspects.length === 9 &&
       entry.aspects.every((a) => Number.isInteger(a) && a >= 0 && a <= 1000)
     );
   }
-  return entry.kind === 'report' && isSoundPerson(entry.person, MOST_REPORT_NICK_NAME, set);
+  return entry.kind === 'report' && isSoundPerson(entry.person, engine.reportNickNameLimit, engine);
 }
 
 // ---- the JSON form ----
@@ -130,8 +127,13 @@ export function entryJson(entry) {
 }
 
 /** The file's text for these entries; `fileId` tells one file from a later one in its place. */
-export function historyText(entries, fileId) {
-  const root = { format: FORMAT, version: VERSION, file: fileId, entries: entries.map(entryJson) };
+export function historyText(entries, fileId, engine) {
+  const root = {
+    format: FORMAT,
+    version: engine.historyRules.version,
+    file: fileId,
+    entries: entries.map(entryJson),
+  };
   return JSON.stringify(root, null, 4) + '\n';
 }
 
@@ -183,9 +185,10 @@ const sameDay = (a, b) =>
 
 /**
  * The list with `entry` added, newest first: the same run on the same day replaces the older one,
- * and beyond `limit` the oldest go. An entry whose id is there already is left out.
+ * and beyond `limit` (the engine's historyRules.entryLimit, say) the oldest go. An entry whose id
+ * is there already is left out.
  */
-export function withEntry(entries, entry, limit = LIMIT) {
+export function withEntry(entries, entry, limit) {
   if (entries.some((e) => e.id === entry.id)) return entries;
   const key = runKey(entry);
   const kept = [];
@@ -213,9 +216,10 @@ export function sortedEntries(entries, order) {
  * @returns {{problem: null|'tooLarge'|'notJson'|'notHistory'|'newer'|'badEntries'|'tooMany',
  *            entries: object[], dropped: number, overLimit: number, fileId: string}}
  */
-export function readHistory(text, set) {
+export function readHistory(text, engine) {
+  const rules = engine.historyRules;
   const none = { entries: [], dropped: -1, overLimit: 0, fileId: '' };
-  if (new TextEncoder().encode(text).length > MOST_BYTES) return { ...none, problem: 'tooLarge' };
+  if (new TextEncoder().encode(text).length > rules.byteLimit) return { ...none, problem: 'tooLarge' };
   let root;
   try {
     root = JSON.parse(text);
@@ -234,15 +238,15 @@ export function readHistory(text, set) {
   const sound = [];
   for (const value of root.entries) {
     const entry = parsedEntry(value);
-    if (entry && isSoundEntry(entry, set)) sound.push(entry);
+    if (entry && isSoundEntry(entry, engine)) sound.push(entry);
   }
   let all = [];
   for (const entry of sound) all = withEntry(all, entry, Infinity);
-  const entries = all.slice(0, LIMIT);
+  const entries = all.slice(0, rules.entryLimit);
   const dropped = root.entries.length - entries.length;
   const overLimit = all.length - entries.length;
   let problem = null;
-  if (root.version > VERSION) problem = 'newer';
+  if (root.version > rules.version) problem = 'newer';
   else if (dropped > overLimit) problem = 'badEntries';
   else if (overLimit > 0) problem = 'tooMany';
   return { problem, entries, dropped, overLimit, fileId: typeof root.file === 'string' ? root.file : '' };
@@ -253,19 +257,19 @@ export const fill = (template, ...args) =>
   args.reduce((s, arg, i) => s.replaceAll(`%${i + 1}`, String(arg)), template);
 
 /** Why a run was not recorded, as the desktop words it: the clock's year, or else its content. */
-export function notRecordedMessage(when, t) {
+export function notRecordedMessage(when, t, engine) {
   const year = when instanceof Date ? when.getFullYear() : NaN;
-  if (Number.isInteger(year) && (year < FIRST_YEAR || year > LAST_YEAR)) {
-    return fill(t('historyNotRecordedYear'), year, FIRST_YEAR, LAST_YEAR);
+  if (Number.isInteger(year) && !isYearInRange(year, engine)) {
+    return fill(t('historyNotRecordedYear'), year, engine.birthDateMin.year, engine.birthDateMax.year);
   }
   return t('historyNotRecorded');
 }
 
 /**
  * The one message for a store with a problem, as the desktop words it; `asideName` is where the
- * original was put. `t` looks a text up by its id.
+ * original was put. `t` looks a text up by its id; `limit` is the entries a store holds.
  */
-export function problemMessage(content, asideName, t) {
+export function problemMessage(content, asideName, t, limit) {
   const aside = fill(t('historyAside'), asideName);
   const kept = content.entries.length;
   switch (content.problem) {
@@ -280,11 +284,11 @@ export function problemMessage(content, asideName, t) {
     case 'badEntries': {
       const bad = fill(t('historyBadEntries'), content.dropped - content.overLimit);
       if (content.overLimit === 0) return `${bad} ${fill(t('historyBadEntriesKept'), kept)} ${aside}`;
-      const over = fill(t('historyBadEntriesOver'), kept + content.overLimit, LIMIT, content.overLimit, kept);
+      const over = fill(t('historyBadEntriesOver'), kept + content.overLimit, limit, content.overLimit, kept);
       return `${bad} ${over} ${aside}`;
     }
     case 'tooMany':
-      return `${fill(t('historyTooMany'), kept + content.overLimit, LIMIT, content.overLimit, kept)} ${aside}`;
+      return `${fill(t('historyTooMany'), kept + content.overLimit, limit, content.overLimit, kept)} ${aside}`;
     default:
       return '';
   }

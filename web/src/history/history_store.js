@@ -57,13 +57,14 @@ export function indexedDbStorage(indexedDB = globalThis.indexedDB) {
 export class HistoryStore {
   /**
    * @param storage the seam above
-   * @param set the Western set ({isWestern}) that sound names keep to
+   * @param engine the engine: its Western set that sound names keep to, and the rules of Riwayat
+   *   (historyRules), of the names and of the pickers' years
    * @param t looks up a text by id
    * @param showMessage receives each message, once
    */
-  constructor(storage, set, t, showMessage, now = () => new Date()) {
+  constructor(storage, engine, t, showMessage, now = () => new Date()) {
     this.storage = storage;
-    this.set = set;
+    this.engine = engine;
     this.t = t;
     this.showMessage = showMessage;
     this.now = now;
@@ -85,15 +86,15 @@ export class HistoryStore {
       return;
     }
     this.keeping = true;
-    const content = readHistory(String(text), this.set);
+    const content = readHistory(String(text), this.engine);
     if (content.problem) {
       const taken = new Set(await this.storage.names());
       const aside = asideName(this.now(), (name) => taken.has(name));
       await this.storage.put(aside, String(text));
-      this.showMessage(problemMessage(content, aside, this.t));
+      this.showMessage(problemMessage(content, aside, this.t, this.limit()));
       content.fileId = '';
     }
-    for (const entry of content.entries) this.entries = withEntry(this.entries, entry);
+    for (const entry of content.entries) this.entries = withEntry(this.entries, entry, this.limit());
     this.fileId = content.fileId || newId();
     if (content.problem) await this.write();
   }
@@ -101,11 +102,11 @@ export class HistoryStore {
   /** Adds a finished run; written at once while keeping. A run no file could hold is told. */
   async record(run) {
     const entry = { ...run, id: newId() };
-    if (!isSoundEntry(entry, this.set)) {
-      this.showMessage(notRecordedMessage(entry.when, this.t));
+    if (!isSoundEntry(entry, this.engine)) {
+      this.showMessage(notRecordedMessage(entry.when, this.t, this.engine));
       return;
     }
-    this.entries = withEntry(this.entries, entry);
+    this.entries = withEntry(this.entries, entry, this.limit());
     if (this.keeping) await this.write();
   }
 
@@ -138,10 +139,14 @@ export class HistoryStore {
 
   async write() {
     try {
-      await this.storage.put(FILE_NAME, historyText(this.entries, this.fileId));
+      await this.storage.put(FILE_NAME, historyText(this.entries, this.fileId, this.engine));
     } catch {
       this.fail();
     }
+  }
+
+  limit() {
+    return this.engine.historyRules.entryLimit;
   }
 
   fail() {

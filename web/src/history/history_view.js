@@ -80,7 +80,8 @@ export class HistoryView {
   }
 }
 
-function button(label, action) {
+/** A plain button that does `action`; the result's share and copy buttons are these too. */
+export function button(label, action) {
   const b = document.createElement('button');
   b.type = 'button';
   b.className = 'act';

@@ -131,6 +131,11 @@ describe('the engine module', { skip: notBuilt }, () => {
     assert.deepEqual(engine.birthDateMin, day(100, 1, 1));
     assert.deepEqual(engine.birthDateMax, day(9999, 12, 31));
     assert.deepEqual(engine.resetDay, day(1975, 1, 1));
+    assert.deepEqual({ ...engine.historyRules }, {
+      version: 1, entryLimit: 200, byteLimit: 1024 * 1024, signCaptionLimit: 40, idLimit: 64,
+      percentDigitLimit: 9,
+    });
+    assert.ok(Object.isFrozen(engine.historyRules));
     assert.equal(engine.sayings.length, 19);
     assert.equal(engine.aboutLines.length, 17);
     assert.equal(engine.creditsLines.length, 5);
@@ -207,6 +212,7 @@ describe("the desktop's figures", { skip: notBuilt || (!figuresPath &&
       minNameLength: engine.minNameLength, fullNameLimit: engine.fullNameLimit,
       nickNameLimit: engine.nickNameLimit, reportNickNameLimit: engine.reportNickNameLimit,
     }, figures.rules);
+    assert.deepEqual({ ...engine.historyRules }, figures.historyRules);
   });
 
   test("the filter's results are names the module takes as they are", () => {

@@ -1,13 +1,18 @@
-// The Western set the name rules go by: the engine's own when a built one is at hand
-// (AMORINE_ENGINE_DIR, or the site's build), otherwise this stand-in of the same two answers,
-// Windows-1252's characters and the desktop's plain twins of stroke letters.
+// The Western set the name rules go by, and the rules Riwayat keeps: the engine's own when a built
+// one is at hand (AMORINE_WEB_ENGINE, AMORINE_ENGINE_DIR, or the site's build), otherwise this
+// stand-in of the same answers: Windows-1252's characters, the desktop's plain twins of stroke
+// letters, and the desktop's numbers (the engine's test checks the engine's against them).
 
 import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '../../..');
-const dirs = [process.env.AMORINE_ENGINE_DIR, join(root, 'build-web/dist/engine')].filter(Boolean);
+const dirs = [
+  process.env.AMORINE_WEB_ENGINE,
+  process.env.AMORINE_ENGINE_DIR,
+  join(root, 'build-web/dist/engine'),
+].filter(Boolean);
 
 async function realEngine() {
   for (const dir of dirs) {
@@ -32,6 +37,16 @@ const STROKES = {
 const standIn = {
   isWestern: (c) => c < 0x80 || (c > 0x9f && c <= 0xff) || HIGH.includes(c),
   strokeLetter: (c) => STROKES[c] ?? '',
+  minNameLength: 3,
+  fullNameLimit: 40,
+  nickNameLimit: 15,
+  reportNickNameLimit: 40,
+  birthDateMin: { year: 100, month: 1, day: 1 },
+  birthDateMax: { year: 9999, month: 12, day: 31 },
+  historyRules: {
+    version: 1, entryLimit: 200, byteLimit: 1024 * 1024, signCaptionLimit: 40, idLimit: 64,
+    percentDigitLimit: 9,
+  },
 };
 
 export const engine = await realEngine();

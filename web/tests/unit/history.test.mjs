@@ -2,10 +2,12 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  FORMAT, LIMIT, historyText, readHistory, sortedEntries, withEntry,
+  FORMAT, historyText, isSoundEntry, readHistory, sortedEntries, withEntry,
 } from '../../src/history/history.js';
 import { FILE_NAME, HistoryStore, memoryStorage } from '../../src/history/history_store.js';
 import { westernSet } from './engine_set.mjs';
+
+const { version: VERSION, entryLimit: LIMIT, byteLimit } = westernSet.historyRules;
 
 const budi = { fullName: 'Budi Santoso', nickName: 'Budi', birthDate: { year: 1980, month: 8, day: 17 }, signCaption: 'Leo Boy' };
 const sri = { fullName: 'Sri Wahyuni', nickName: 'Yuni', birthDate: { year: 1982, month: 3, day: 2 }, signCaption: 'Pisces Girl' };
@@ -17,11 +19,11 @@ const report = (id, when) => ({ id, when, kind: 'report', person: sri, isBoy: fa
 
 test("the stored text is the desktop's riwayat.json and reads back whole", () => {
   const entries = [match('m1', new Date(2026, 11, 18, 11, 30, 5, 7)), report('r1', new Date(2026, 11, 17, 8, 0))];
-  const text = historyText(entries, 'file-1');
+  const text = historyText(entries, 'file-1', westernSet);
   const root = JSON.parse(text);
   assert.deepEqual(Object.keys(root), ['format', 'version', 'file', 'entries']);
   assert.equal(root.format, FORMAT);
-  assert.equal(root.version, 1);
+  assert.equal(root.version, VERSION);
   assert.deepEqual(root.entries[0], {
     id: 'm1', when: '2026-12-18T11:30:05.007', kind: 'match',
     man: { fullName: 'Budi Santoso', nickName: 'Budi', birthDate: '1980-08-17', sign: 'Leo Boy' },
@@ -37,20 +39,20 @@ test("the stored text is the desktop's riwayat.json and reads back whole", () =>
 });
 
 test('a damaged or foreign store is told apart, and what can be read is kept', () => {
-  const good = JSON.parse(historyText([match('m1', new Date(2026, 0, 2))], 'f'));
-  const withEntries = (list, version = 1) => JSON.stringify({ ...good, version, entries: list });
+  const good = JSON.parse(historyText([match('m1', new Date(2026, 0, 2))], 'f', westernSet));
+  const withEntries = (list, version = VERSION) => JSON.stringify({ ...good, version, entries: list });
   const bad = { ...good.entries[0], id: 'bad', percent: '53' };
   const rows = [
     ['{"format":', 'notJson', 0],
     ['[]', 'notHistory', 0],
     [JSON.stringify({ format: 'something else', version: 1, entries: [] }), 'notHistory', 0],
     [JSON.stringify({ ...good, version: 0 }), 'notHistory', 0],
-    [withEntries(good.entries, 2), 'newer', 1],
+    [withEntries(good.entries, VERSION + 1), 'newer', 1],
     [withEntries([...good.entries, bad]), 'badEntries', 1],
     [withEntries([...good.entries, { ...bad, aspects: [1, 2] }]), 'badEntries', 1],
     [withEntries([...good.entries, { ...good.entries[0], id: 'x', man: { ...good.entries[0].man, nickName: 'Bu' } }]), 'badEntries', 1],
     [withEntries([...good.entries, { ...good.entries[0], id: 'y', when: '2026-02-30T10:00:00' }]), 'badEntries', 1],
-    ['x'.repeat(1024 * 1024 + 1), 'tooLarge', 0],
+    ['x'.repeat(byteLimit + 1), 'tooLarge', 0],
   ];
   for (const [text, problem, kept] of rows) {
     const content = readHistory(text, westernSet);
@@ -59,20 +61,47 @@ test('a damaged or foreign store is told apart, and what can be read is kept', (
   }
   const many = Array.from({ length: LIMIT + 3 }, (_, n) =>
     match(`m${n}`, new Date(2026, 0, 1, 0, n), { woman: { ...sri, nickName: `Yuni${n}` } }));
-  const content = readHistory(historyText(many, 'f'), westernSet);
+  const content = readHistory(historyText(many, 'f', westernSet), westernSet);
   assert.equal(content.problem, 'tooMany');
   assert.equal(content.entries.length, LIMIT);
   assert.equal(content.overLimit, 3);
   assert.equal(content.entries[0].id, `m${LIMIT + 2}`, 'the newest stay');
 });
 
+test("an entry keeps to the desktop's lengths and years, up to each limit and not past it", () => {
+  const { idLimit, signCaptionLimit, percentDigitLimit } = westernSet.historyRules;
+  const when = new Date(2026, 0, 1);
+  const at = (length) => 'x'.repeat(length);
+  const nick = (length) => ({ woman: { ...sri, nickName: at(length) } });
+  const born = (year) => ({ woman: { ...sri, birthDate: { year, month: 1, day: 1 } } });
+  const rows = [
+    [match(at(idLimit), when), true],
+    [match(at(idLimit + 1), when), false],
+    [match('m', when, { man: { ...budi, signCaption: at(signCaptionLimit) } }), true],
+    [match('m', when, { man: { ...budi, signCaption: at(signCaptionLimit + 1) } }), false],
+    [match('m', when, { percent: `${'9'.repeat(percentDigitLimit)}.9` }), true],
+    [match('m', when, { percent: `${'9'.repeat(percentDigitLimit + 1)}.9` }), false],
+    [match('m', when, nick(westernSet.nickNameLimit)), true],
+    [match('m', when, nick(westernSet.nickNameLimit + 1)), false],
+    [match('m', when, nick(westernSet.minNameLength - 1)), false],
+    [report('r', when), true],
+    [{ ...report('r', when), person: { ...sri, nickName: at(westernSet.reportNickNameLimit) } }, true],
+    [{ ...report('r', when), person: { ...sri, nickName: at(westernSet.reportNickNameLimit + 1) } }, false],
+    [match('m', when, born(westernSet.birthDateMin.year)), true],
+    [match('m', when, born(westernSet.birthDateMin.year - 1)), false],
+    [match('m', when, born(westernSet.birthDateMax.year + 1)), false],
+  ];
+  rows.forEach(([entry, sound], n) => assert.equal(isSoundEntry(entry, westernSet), sound, `row ${n}`));
+});
+
 test('the same run on the same day replaces the older entry; newest first; highest first', () => {
+  const add = (list, entry) => withEntry(list, entry, LIMIT);
   let list = [];
-  list = withEntry(list, match('a', new Date(2026, 0, 1, 9)));
-  list = withEntry(list, report('b', new Date(2026, 0, 1, 10)));
-  list = withEntry(list, match('c', new Date(2026, 0, 1, 11), { man: { ...budi, fullName: '  budi   SANTOSO ' }, percent: '61.2' }));
+  list = add(list, match('a', new Date(2026, 0, 1, 9)));
+  list = add(list, report('b', new Date(2026, 0, 1, 10)));
+  list = add(list, match('c', new Date(2026, 0, 1, 11), { man: { ...budi, fullName: '  budi   SANTOSO ' }, percent: '61.2' }));
   assert.deepEqual(list.map((e) => e.id), ['c', 'b'], 'names compare without case or extra blanks');
-  list = withEntry(list, match('d', new Date(2026, 0, 2, 8), { percent: '40.0' }));
+  list = add(list, match('d', new Date(2026, 0, 2, 8), { percent: '40.0' }));
   assert.deepEqual(list.map((e) => e.id), ['d', 'c', 'b']);
   assert.deepEqual(sortedEntries(list, 'highest').map((e) => e.id), ['c', 'd', 'b']);
 });
