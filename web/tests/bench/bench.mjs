@@ -15,7 +15,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { serveSite } from '../support/site_server.mjs';
+import { serveSite } from '../../tools/site_server.mjs';
 
 const modules = process.env.AMORINE_NODE_MODULES;
 if (!modules) {
