@@ -126,7 +126,8 @@ export class MatchIndicator {
     const names = [man.fullName, man.nickName, woman.fullName, woman.nickName];
     if (!this.inputs.namesLongEnough(names)) return;
     this.outcome = this.engine.computeMatch(man, woman);
-    this.run = { man, woman };
+    // The moment the run records is the heart's press, as on the desktop.
+    this.run = { man, woman, when: new Date() };
     this.counter = 0;
     this.animating = true;
     this.shown = null;
@@ -156,7 +157,7 @@ export class MatchIndicator {
       aspects: this.outcome.aspects,
       aspectNames: this.outcome.aspects.map((_, n) => e.aspectName(n)),
       aspectTexts: this.outcome.aspectTexts,
-      when: new Date(),
+      when: this.run.when,
     });
     this.inputs.focusAfterRun($('txtNama1a'), this.chart);
     this.onFinished(this.shown);

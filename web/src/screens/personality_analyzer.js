@@ -1,7 +1,7 @@
 // The Personality Analyzer: one person, boy or girl, the heart's run with its 44-tick progress,
 // then the sign caption and the two panes, "Kepribadian :" and "Hari Ini :".
 
-import { reportResult } from '../result.js';
+import { dayOf, reportResult } from '../result.js';
 import { dayValue, reducedMotion, today } from './input_screens.js';
 
 const $ = (id) => document.getElementById(id);
@@ -105,8 +105,10 @@ export class PersonalityAnalyzer {
   imgTunggalClick() {
     const person = this.inputs.person($('txtFullName'), $('txtNickName'), $('dtpBirthday'));
     if (!this.inputs.namesLongEnough([person.fullName, person.nickName])) return;
-    // The day the outlook is for is the page's today, the day it records.
-    this.run = { person, isBoy: this.isBoy(), day: today() };
+    // One reading of the clock, when the heart is pressed: the day the outlook is for and the
+    // moment the run records, even when it ends after midnight.
+    const when = new Date();
+    this.run = { person, isBoy: this.isBoy(), day: dayOf(when), when };
     this.report = this.engine.buildReport(person, this.run.isBoy, this.run.day);
     this.counter = 0;
     this.animating = true;
@@ -139,7 +141,7 @@ export class PersonalityAnalyzer {
       isBoy: this.run.isBoy,
       personality: this.report.personality,
       today: this.report.today,
-      when: new Date(),
+      when: this.run.when,
     });
     this.inputs.endRun();
     if (credits) {
@@ -180,7 +182,7 @@ export class PersonalityAnalyzer {
     $(entry.isBoy ? 'boy' : 'girl').checked = true;
     this.applySelector(entry.isBoy);
     const when = entry.when;
-    const day = { year: when.getFullYear(), month: when.getMonth() + 1, day: when.getDate() };
+    const day = dayOf(when);
     const report = this.engine.buildReport(entry.person, entry.isBoy, day);
     this.showReport(report, entry.isBoy);
     this.shown = reportResult({

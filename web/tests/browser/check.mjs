@@ -721,6 +721,68 @@ part('count-up', async () => {
 });
 
 // Riwayat in the browser's storage, copying, saving, and the offline copy.
+// A run records the moment its heart was pressed, as the desktop does: a report asked a moment
+// before midnight is for that day and says so in Riwayat, though it ends on the next.
+part('across midnight', async () => {
+  const view = await openPage(sizes.desktop);
+  await load(view);
+  // A clock of the check's own, which stands still until the check moves it. One class for
+  // the whole page, so that what the page made before a move is still a Date after it.
+  await view.page.evaluate(() => {
+    const Real = Date;
+    globalThis.heldNow = Real.now();
+    globalThis.Date = class extends Real {
+      constructor(...args) {
+        if (args.length === 0) super(globalThis.heldNow);
+        else super(...args);
+      }
+      static now() {
+        return globalThis.heldNow;
+      }
+    };
+  });
+  const holdClock = (iso) =>
+    view.page.evaluate((at) => {
+      globalThis.heldNow = new Date(at).getTime();
+    }, iso);
+  const lastWhen = () =>
+    view.page.evaluate(() => {
+      const items = [...document.querySelectorAll('#riwayatList .when')];
+      return items.map((el) => el.textContent);
+    });
+  const expected = '31 Desember 2026, pukul 23.59';
+  for (const [screen, heart, fill] of [
+    ['personality', '#imgTunggal', async () => {
+      await enterScreen(view, '#imgTombol1', '#screen-personality');
+      await typeName(view, '#txtFullName', man.fullName);
+      await typeName(view, '#txtNickName', man.nickName);
+      await setDate(view, '#dtpBirthday', man.birthDate);
+    }],
+    ['match', '#imgHeart', async () => {
+      await enterScreen(view, '#imgTombol2', '#screen-match');
+      await typeName(view, '#txtNama1a', man.fullName);
+      await typeName(view, '#txtNama1b', man.nickName);
+      await setDate(view, '#tglLahir1', man.birthDate);
+      await typeName(view, '#txtNama2a', woman.fullName);
+      await typeName(view, '#txtNama2b', woman.nickName);
+      await setDate(view, '#tglLahir2', woman.birthDate);
+    }],
+  ]) {
+    await fill();
+    await holdClock('2026-12-31T23:59:59.500');
+    await press(view, heart);
+    await holdClock('2027-01-01T00:00:00.574');
+    await waitRunEnds(view);
+    await openHistory(view);
+    const times = await lastWhen();
+    await closeDialog(view, 'riwayat');
+    check(times.length > 0 && times.every((t) => t === expected),
+      `${screen}: a run pressed at 23:59:59.5 that ends after midnight is recorded at its press ("${expected}")`,
+      times.join('\n'));
+  }
+  await view.context.close();
+});
+
 part('keeping', async () => {
   const context = await browser.createBrowserContext();
   const view = await openPage(sizes.desktop, { context, reducedMotion: true });
