@@ -131,6 +131,7 @@ export interface Engine {
   signCaption(birthDate: Day, who: 'Boy' | 'Girl'): string;
   aspectName(n: number): string;           // 0 .. 8, chart order; "" past the last
   aspectPercentText(score: number): string; // "56 %"
+  aspectHint(n: number, score: number): string; // a bar's hint: "Selera Musik = 56 %"
   aspectBarHeight(score: number): number;  // a bar's height in pixels at the desktop's scale
   indonesianDate(day: Day): string;        // "29 Februari 2024"
   runTime(day: Day, hour: number, minute: number): string;  // Riwayat's "29 Februari 2024, pukul 08.05"

@@ -76,6 +76,7 @@ function wrap(m) {
 
   const constant = (n) => m._amorine_constant(n);
   const aspectPercentText = (score) => text(m._amorine_aspect_percent_text(score));
+  const aspectHint = (n, score) => text(m._amorine_aspect_hint(n, score));
 
   return Object.freeze({
     computeMatch(man, woman) {
@@ -95,7 +96,7 @@ function wrap(m) {
         resultText: text(m._amorine_match_result_text(result)),
         aspects,
         aspectTexts: aspects.map(aspectPercentText),
-        aspectHints: aspects.map((score, n) => text(m._amorine_aspect_hint(n, score))),
+        aspectHints: aspects.map((score, n) => aspectHint(n, score)),
         barHeights: aspects.map((score) => m._amorine_aspect_bar_height(score)),
         manCaption: text(m._amorine_match_caption(1)),
         womanCaption: text(m._amorine_match_caption(0)),
@@ -134,6 +135,7 @@ function wrap(m) {
       text(m._amorine_sign_caption(...dayArgs(birthDate, 'the birth date'), who === 'Boy' ? 1 : 0)),
     aspectName: (n) => text(m._amorine_list_item(List.aspects, n)),
     aspectPercentText,
+    aspectHint,
     aspectBarHeight: (score) => m._amorine_aspect_bar_height(score),
     indonesianDate: (day) => text(m._amorine_indonesian_date(...dayArgs(day, 'the day'))),
     runTime: (day, hour, minute) =>

@@ -192,14 +192,12 @@ export class MatchIndicator {
     this.dates.tglLahir1.set(dayValue(entry.man.birthDate));
     this.dates.tglLahir2.set(dayValue(entry.woman.birthDate));
     const e = this.engine;
-    // The engine gives the same figures for the same inputs; its hints serve when they agree.
-    const again = e.computeMatch(entry.man, entry.woman);
-    const same = again.aspects.every((a, n) => a === entry.aspects[n]);
+    // Drawn from what was recorded, as the desktop draws a run from Riwayat: nothing computed again.
     const outcome = {
       resultText: entry.percent,
       aspects: entry.aspects,
       aspectTexts: entry.aspects.map((a) => e.aspectPercentText(a)),
-      aspectHints: same ? again.aspectHints : entry.aspects.map((_, n) => text(`barHint${n}`)),
+      aspectHints: entry.aspects.map((a, n) => e.aspectHint(n, a)),
       manCaption: entry.man.signCaption,
       womanCaption: entry.woman.signCaption,
     };

@@ -66,6 +66,8 @@ describe('the engine module', { skip: notBuilt }, () => {
     assert.deepEqual(outcome.aspectTexts,
                      ['56 %', '53 %', '54 %', '46 %', '47 %', '53 %', '48 %', '46 %', '43 %']);
     assert.equal(outcome.aspectHints[0], 'Selera Musik = 56 %');
+    // A run shown again from Riwayat draws its hints from the recorded scores alone.
+    assert.deepEqual(outcome.aspects.map((score, n) => engine.aspectHint(n, score)), outcome.aspectHints);
     assert.equal(outcome.manCaption, 'Leo Boy');
     assert.equal(outcome.womanCaption, 'Pisces Girl');
   });
