@@ -12,7 +12,7 @@ import { InputScreens, today } from './screens/input_screens.js';
 import { MatchIndicator } from './screens/match_indicator.js';
 import { PersonalityAnalyzer } from './screens/personality_analyzer.js';
 import { WiseWords } from './screens/wise_words.js';
-import { HOME, SCREENS, TOOLBAR, findScreen, toggledScreen } from './screens.js';
+import { HOME, SCREENS, TOOLBAR, findScreen, screenOfResult, toggledScreen } from './screens.js';
 import { copyText, resultFile, shareOrDownload } from './sharing/sharing.js';
 import { showCredits } from './window/credits.js';
 import { Hints } from './window/hints.js';
@@ -73,17 +73,12 @@ async function start() {
   wise.showFirstSaying();
 
   let mode = HOME;
-  const sections = {
-    personality: $('screen-personality'),
-    match: $('screen-match'),
-    about: $('screen-about'),
-  };
   // The desktop's ShowScreen: one screen's controls visible, every result hidden, the entered
   // input screen reset, every date box at today.
   function showScreen(next) {
     mode = next;
     const entry = findScreen(next);
-    for (const screen of SCREENS) sections[screen.mode].hidden = screen.mode !== next;
+    for (const screen of SCREENS) $(`screen-${screen.mode}`).hidden = screen.mode !== next;
     $('shared').hidden = !entry?.inputs;
     $('inputs-foot').hidden = !entry?.inputs;
     root.dataset.screen = next;
@@ -102,7 +97,7 @@ async function start() {
     (body) => message(text('programName'), body),
   );
   const history = new HistoryView(store, engine, (entry) => {
-    const screen = entry.kind === 'match' ? 'match' : 'personality';
+    const screen = screenOfResult(entry.kind).mode;
     if (mode !== screen) showScreen(screen);
     screens[screen].showEntry(entry);
     updateShare();

@@ -1,6 +1,7 @@
 // Riwayat's list: newest or highest first, each entry shown again or removed, everything removed
 // after one question, and the tick that keeps it in the browser's storage.
 
+import { dayOf } from '../result.js';
 import { text } from '../texts.js';
 import { fill, sortedEntries } from './history.js';
 
@@ -44,8 +45,7 @@ export class HistoryView {
   }
 
   whenText(when) {
-    const day = { year: when.getFullYear(), month: when.getMonth() + 1, day: when.getDate() };
-    return this.engine.runTime(day, when.getHours(), when.getMinutes());
+    return this.engine.runTime(dayOf(when), when.getHours(), when.getMinutes());
   }
 
   render() {

@@ -2,6 +2,7 @@
 // the birth dates, "Clear All", the 3-character rule and the start and end of a run.
 
 import { filterEdit } from '../name_filter.js';
+import { dayOf } from '../result.js';
 import { text } from '../texts.js';
 
 const pad = (n, width = 2) => String(n).padStart(width, '0');
@@ -17,8 +18,7 @@ export function dayOfValue(value) {
 }
 
 export function today() {
-  const now = new Date();
-  return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
+  return dayOf(new Date());
 }
 
 export class InputScreens {
