@@ -14,12 +14,18 @@ export function dayText(day) {
   return `${pad(day.year, 4)}-${pad(day.month)}-${pad(day.day)}`;
 }
 
-/** Local date and time with milliseconds, no zone: how the desktop writes `when`. */
+/**
+ * Local date and time with milliseconds and the clock's offset from UTC, as the desktop writes
+ * `when` ("2026-12-31T23:59:59.500+07:00"): runs made under other time zones sort by their moment.
+ */
 export function whenText(date) {
+  const offset = -date.getTimezoneOffset();
+  const minutes = Math.abs(offset);
   return (
     `${pad(date.getFullYear(), 4)}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}` +
     `T${pad(date.getHours())}:${pad(date.getMinutes())}:${pad(date.getSeconds())}` +
-    `.${pad(date.getMilliseconds(), 3)}`
+    `.${pad(date.getMilliseconds(), 3)}` +
+    `${offset < 0 ? '-' : '+'}${pad(Math.floor(minutes / 60))}:${pad(minutes % 60)}`
   );
 }
 
@@ -33,14 +39,27 @@ function parseDay(text) {
   return day;
 }
 
+// A `when` with an offset ("+07:00", "-0500", "Z") is that moment; one without, as files of
+// before wrote it, is local time.
 function parseWhen(text) {
-  const m = /^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?$/.exec(text);
+  const m =
+    /^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?(Z|([+-])(\d{2}):?(\d{2}))?$/.exec(
+      text,
+    );
   if (!m || !parseDay(`${m[1]}-${m[2]}-${m[3]}`)) return null;
   const [h, min, s] = [+m[4], +m[5], +(m[6] ?? 0)];
   if (h > 23 || min > 59 || s > 59) return null;
-  const date = new Date(2000, +m[2] - 1, +m[3], h, min, s, +(m[7] ?? '0').padEnd(3, '0'));
-  date.setFullYear(+m[1]);
-  return date;
+  const ms = +(m[7] ?? '0').padEnd(3, '0');
+  if (m[8] === undefined) {
+    const date = new Date(2000, +m[2] - 1, +m[3], h, min, s, ms);
+    date.setFullYear(+m[1]);
+    return date;
+  }
+  const offset = m[8] === 'Z' ? 0 : (m[9] === '-' ? -1 : 1) * (+m[10] * 60 + +m[11]);
+  if (+m[10] > 23 || +m[11] > 59) return null;
+  const utc = new Date(Date.UTC(2000, +m[2] - 1, +m[3], h, min, s, ms));
+  utc.setUTCFullYear(+m[1]);
+  return new Date(utc.getTime() - offset * 60000);
 }
 
 /** The percentage text in tenths ("59.4" is 594), or null for a text that is not one. */

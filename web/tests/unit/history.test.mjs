@@ -25,7 +25,7 @@ test("the stored text is the desktop's riwayat.json and reads back whole", () =>
   assert.equal(root.format, FORMAT);
   assert.equal(root.version, VERSION);
   assert.deepEqual(root.entries[0], {
-    id: 'm1', when: '2026-12-18T11:30:05.007', kind: 'match',
+    id: 'm1', when: `2026-12-18T11:30:05.007${offsetText(new Date(2026, 11, 18))}`, kind: 'match',
     man: { fullName: 'Budi Santoso', nickName: 'Budi', birthDate: '1980-08-17', sign: 'Leo Boy' },
     woman: { fullName: 'Sri Wahyuni', nickName: 'Yuni', birthDate: '1982-03-02', sign: 'Pisces Girl' },
     percent: '53.0', aspects: [562, 537, 544, 465, 475, 532, 489, 462, 435],
@@ -36,6 +36,39 @@ test("the stored text is the desktop's riwayat.json and reads back whole", () =>
   assert.equal(back.problem, null);
   assert.equal(back.fileId, 'file-1');
   assert.deepEqual(back.entries, entries);
+});
+
+// This machine's offset from UTC on a day, as the desktop writes it after the time.
+function offsetText(day) {
+  const offset = -day.getTimezoneOffset();
+  const pad = (n) => String(n).padStart(2, '0');
+  return `${offset < 0 ? '-' : '+'}${pad(Math.floor(Math.abs(offset) / 60))}:${pad(Math.abs(offset) % 60)}`;
+}
+
+test('a time with an offset is its moment, one without is local time; runs sort by the moment', () => {
+  const stored = (when) => JSON.stringify({
+    format: FORMAT, version: VERSION, file: 'f',
+    entries: [{ ...JSON.parse(historyText([match('m', new Date(2026, 0, 2))], 'f', westernSet)).entries[0], when }],
+  });
+  const rows = [
+    ['2026-12-31T23:59:59.500+07:00', Date.UTC(2026, 11, 31, 16, 59, 59, 500)],
+    ['2026-12-31T11:59:59.500-05:00', Date.UTC(2026, 11, 31, 16, 59, 59, 500)],
+    ['2026-12-31T16:59:59.500Z', Date.UTC(2026, 11, 31, 16, 59, 59, 500)],
+    ['2026-12-31T23:59:59.500+0530', Date.UTC(2026, 11, 31, 18, 29, 59, 500)],
+    ['2026-12-31T23:59:59.500', new Date(2026, 11, 31, 23, 59, 59, 500).getTime()],
+  ];
+  for (const [when, moment] of rows) {
+    const back = readHistory(stored(when), westernSet);
+    assert.equal(back.problem, null, when);
+    assert.equal(back.entries[0].when.getTime(), moment, when);
+  }
+  for (const when of ['2026-12-31T23:59:59+24:00', '2026-12-31T23:59:59+07:60', '2026-12-31T23:59:59+7']) {
+    assert.equal(readHistory(stored(when), westernSet).problem, 'badEntries', when);
+  }
+  // Jakarta's evening run came before New York's morning one of the same day.
+  const jakarta = { ...match('j', new Date(Date.UTC(2026, 11, 18, 13))), woman: { ...sri, nickName: 'Sari' } };
+  const newYork = match('n', new Date(Date.UTC(2026, 11, 18, 14)));
+  assert.deepEqual(sortedEntries(withEntry(withEntry([], newYork, LIMIT), jakarta, LIMIT), 'newest').map((e) => e.id), ['n', 'j']);
 });
 
 test('a damaged or foreign store is told apart, and what can be read is kept', () => {
