@@ -17,42 +17,8 @@ for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert python3; do
 done
 here=$(cd "$(dirname "$0")" && pwd)
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A black root window: whatever the window does not paint shows black.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-
-# Waits until the program's window is mapped and prints its id.
-find_window() {
-  for _ in $(seq 200); do
-    local id
-    id=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    if ! kill -0 "$app_pid" 2>/dev/null; then return 1; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$here/x_display.sh"
+start_xvfb 1280x1024x24
 
 status=0
 for scale in 1 2; do
