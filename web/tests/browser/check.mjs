@@ -242,7 +242,8 @@ async function enterScreen(view, button, section) {
   await view.page.waitForSelector(`${section}:not([hidden])`, { timeout: 5000 });
 }
 
-async function runMatch(view, a, b) {
+// The Match Indicator's boxes filled as a person fills them, the heart not yet pressed.
+async function fillMatch(view, a, b) {
   await enterScreen(view, '#imgTombol2', '#screen-match');
   await typeName(view, '#txtNama1a', a.fullName);
   await typeName(view, '#txtNama1b', a.nickName);
@@ -250,17 +251,26 @@ async function runMatch(view, a, b) {
   await typeName(view, '#txtNama2a', b.fullName);
   await typeName(view, '#txtNama2b', b.nickName);
   await setDate(view, '#tglLahir2', b.birthDate);
+}
+
+async function runMatch(view, a, b) {
+  await fillMatch(view, a, b);
   await press(view, '#imgHeart');
   await waitRunEnds(view);
 }
 
-async function runReport(view, person, boy) {
+// The Personality Analyzer's boxes and choice filled, the heart not yet pressed.
+async function fillReport(view, person, boy) {
   await enterScreen(view, '#imgTombol1', '#screen-personality');
   await typeName(view, '#txtFullName', person.fullName);
   await typeName(view, '#txtNickName', person.nickName);
   await setDate(view, '#dtpBirthday', person.birthDate);
   const radio = boy ? '#boy' : '#girl';
   if (!(await view.page.$eval(radio, (r) => r.checked))) await press(view, boy ? '#bvlCowok' : '#bvlCewek');
+}
+
+async function runReport(view, person, boy) {
+  await fillReport(view, person, boy);
   await press(view, '#imgTunggal');
   await waitRunEnds(view);
 }
@@ -674,13 +684,7 @@ part('count-up', async () => {
   const desktopProgress = figures && reportProgressOf(figures);
   check(!figures || same(desktopMatch ?? expected.match, expected.match) && same(desktopProgress ?? expected.progress, expected.progress),
     'the engine\'s count-up texts are the desktop\'s');
-  await enterScreen(view, '#imgTombol2', '#screen-match');
-  await typeName(view, '#txtNama1a', man.fullName);
-  await typeName(view, '#txtNama1b', man.nickName);
-  await setDate(view, '#tglLahir1', man.birthDate);
-  await typeName(view, '#txtNama2a', woman.fullName);
-  await typeName(view, '#txtNama2b', woman.nickName);
-  await setDate(view, '#tglLahir2', woman.birthDate);
+  await fillMatch(view, man, woman);
   await watchTexts(view, '#lblHasil');
   await press(view, '#imgHeart');
   await waitRunEnds(view);
@@ -704,13 +708,7 @@ part('count-up', async () => {
 
   const calm = await openPage(sizes.desktop, { reducedMotion: true });
   await load(calm);
-  await enterScreen(calm, '#imgTombol2', '#screen-match');
-  await typeName(calm, '#txtNama1a', man.fullName);
-  await typeName(calm, '#txtNama1b', man.nickName);
-  await setDate(calm, '#tglLahir1', man.birthDate);
-  await typeName(calm, '#txtNama2a', woman.fullName);
-  await typeName(calm, '#txtNama2b', woman.nickName);
-  await setDate(calm, '#tglLahir2', woman.birthDate);
+  await fillMatch(calm, man, woman);
   await watchTexts(calm, '#lblHasil');
   await press(calm, '#imgHeart');
   await waitRunEnds(calm);
@@ -752,21 +750,8 @@ part('across midnight', async () => {
     });
   const expected = '31 Desember 2026, pukul 23.59';
   for (const [screen, heart, fill] of [
-    ['personality', '#imgTunggal', async () => {
-      await enterScreen(view, '#imgTombol1', '#screen-personality');
-      await typeName(view, '#txtFullName', man.fullName);
-      await typeName(view, '#txtNickName', man.nickName);
-      await setDate(view, '#dtpBirthday', man.birthDate);
-    }],
-    ['match', '#imgHeart', async () => {
-      await enterScreen(view, '#imgTombol2', '#screen-match');
-      await typeName(view, '#txtNama1a', man.fullName);
-      await typeName(view, '#txtNama1b', man.nickName);
-      await setDate(view, '#tglLahir1', man.birthDate);
-      await typeName(view, '#txtNama2a', woman.fullName);
-      await typeName(view, '#txtNama2b', woman.nickName);
-      await setDate(view, '#tglLahir2', woman.birthDate);
-    }],
+    ['personality', '#imgTunggal', () => fillReport(view, man, true)],
+    ['match', '#imgHeart', () => fillMatch(view, man, woman)],
   ]) {
     await fill();
     await holdClock('2026-12-31T23:59:59.500');
