@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -880,11 +881,9 @@ void WriteStaleLock(const QString& path) {
              QSysInfo::machineHostName().toUtf8() + '\n');
 }
 
-// The kernel refuses unnamed files to this process from now on, as file systems without them do
-// (some network and FUSE file systems): QSaveFile then writes its new file under a name of its
-// own from the start, and a write cut short leaves that file behind. False where no such filter
-// can be set.
-bool RefuseUnnamedFiles() {
+// Installs `rules` as this process's filter of system calls, behind a test that lets calls made
+// for another architecture through untouched. False where no such filter can be set.
+bool FilterSystemCalls(std::initializer_list<sock_filter> rules) {
 #if defined(__x86_64__)
   constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
@@ -893,24 +892,34 @@ bool RefuseUnnamedFiles() {
   return false;
 #endif
 #if defined(__x86_64__) || defined(__aarch64__)
-  // openat(…, flags with O_TMPFILE, …) fails with EOPNOTSUPP; everything else is allowed. The
-  // flag's own bit, without O_DIRECTORY, which listing a folder sets too.
-  constexpr std::uint32_t kUnnamed = O_TMPFILE & ~O_DIRECTORY;
-  sock_filter filter[] = {
+  std::vector<sock_filter> filter{
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  filter.insert(filter.end(), rules);
+  const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#endif
+}
+
+// The kernel refuses unnamed files to this process from now on, as file systems without them do
+// (some network and FUSE file systems): QSaveFile then writes its new file under a name of its
+// own from the start, and a write cut short leaves that file behind. False where no such filter
+// can be set.
+bool RefuseUnnamedFiles() {
+  // openat(…, flags with O_TMPFILE, …) fails with EOPNOTSUPP; everything else is allowed. The
+  // flag's own bit, without O_DIRECTORY, which listing a folder sets too.
+  constexpr std::uint32_t kUnnamed = O_TMPFILE & ~O_DIRECTORY;
+  return FilterSystemCalls({
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
       BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kUnnamed, 0, 1),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-  };
-  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-#endif
+  });
 }
 
 // Runs `write` in a child process that the kernel kills in the middle of writing the history
@@ -1023,14 +1032,6 @@ INSTANTIATE_TEST_SUITE_P(HistoryFile, Leftovers,
 // writer's new file being complete under a name of its own and its taking the history's place.
 // False where no such filter can be set.
 bool KillAtRename() {
-#if defined(__x86_64__)
-  constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-  constexpr std::uint32_t kArch = AUDIT_ARCH_AARCH64;
-#else
-  return false;
-#endif
-#if defined(__x86_64__) || defined(__aarch64__)
 #ifdef SECCOMP_RET_KILL_PROCESS
   constexpr std::uint32_t kKill = SECCOMP_RET_KILL_PROCESS;
 #else
@@ -1041,21 +1042,14 @@ bool KillAtRename() {
 #else
   constexpr std::uint32_t kRename = __NR_renameat;
 #endif
-  sock_filter filter[] = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  return FilterSystemCalls({
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kRename, 3, 0),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 2, 0),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 1, 0),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
       BPF_STMT(BPF_RET | BPF_K, kKill),
-  };
-  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-#endif
+  });
 }
 
 // A copy killed after its new file was whole and before it took the history's place (a kill -9
@@ -1336,7 +1330,6 @@ TEST_F(HistoryFileTest, AFileMadeAnewInAnotherCopyRemovesNothingHere) {
   EXPECT_EQ(IdsOnFile(), (QStringList{a2, a1}));
   EXPECT_TRUE(messages.isEmpty());
 }
-
 
 // ---- Time zones ---------------------------------------------------------------------------------
 
