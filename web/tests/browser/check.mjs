@@ -275,28 +275,30 @@ async function runReport(view, person, boy) {
   await waitRunEnds(view);
 }
 
-async function matchOnPage(view) {
-  return view.page.evaluate(() => {
-    const items = [...document.querySelectorAll('#bars li')];
-    return {
-      resultText: document.getElementById('lblHasil').textContent,
-      aspectTexts: items.map((li) => li.querySelector('.aspect-pct').textContent),
-      aspectHints: items.map((li) => li.dataset.hint),
-      manCaption: document.getElementById('lblBoy').textContent,
-      womanCaption: document.getElementById('lblGirl').textContent,
-      chartShown: !document.getElementById('shpTampilan').hidden,
-    };
-  });
+// What the page shows of a match and of a report. Run inside the page: they stand alone.
+function readMatch() {
+  const items = [...document.querySelectorAll('#bars li')];
+  return {
+    resultText: document.getElementById('lblHasil').textContent,
+    aspectTexts: items.map((li) => li.querySelector('.aspect-pct').textContent),
+    aspectHints: items.map((li) => li.dataset.hint),
+    manCaption: document.getElementById('lblBoy').textContent,
+    womanCaption: document.getElementById('lblGirl').textContent,
+    chartShown: !document.getElementById('shpTampilan').hidden,
+  };
 }
 
-async function reportOnPage(view) {
-  return view.page.evaluate(() => ({
+function readReport() {
+  return {
     caption: document.getElementById('lblZodiak').textContent,
     personality: document.getElementById('txtZod').textContent.split('\n'),
     today: document.getElementById('txtHariIni').textContent.split('\n'),
     shown: !document.getElementById('blkPersonal').hidden,
-  }));
+  };
 }
+
+const matchOnPage = (view) => view.page.evaluate(readMatch);
+const reportOnPage = (view) => view.page.evaluate(readReport);
 
 // Riwayat: Ctrl+H on a keyboard, its button on a phone.
 async function openHistory(view) {
@@ -335,17 +337,7 @@ function fillAndRun(boxes, dates, heart, reader) {
 async function matchRowInPage(view, a, b) {
   return view.page.evaluate(`(${fillAndRun})(${JSON.stringify([['txtNama1a', a.fullName], ['txtNama1b', a.nickName],
     ['txtNama2a', b.fullName], ['txtNama2b', b.nickName]])}, ${JSON.stringify([['tglLahir1', a.birthDate], ['tglLahir2', b.birthDate]])},
-    'imgHeart', () => {
-      const items = [...document.querySelectorAll('#bars li')];
-      return {
-        resultText: document.getElementById('lblHasil').textContent,
-        aspectTexts: items.map((li) => li.querySelector('.aspect-pct').textContent),
-        aspectHints: items.map((li) => li.dataset.hint),
-        manCaption: document.getElementById('lblBoy').textContent,
-        womanCaption: document.getElementById('lblGirl').textContent,
-        chartShown: !document.getElementById('shpTampilan').hidden,
-      };
-    })`);
+    'imgHeart', ${readMatch})`);
 }
 
 async function reportRowInPage(view, person, boy) {
@@ -355,12 +347,7 @@ async function reportRowInPage(view, person, boy) {
     radio.dispatchEvent(new Event('change', { bubbles: true }));
   });
   return view.page.evaluate(`(${fillAndRun})(${JSON.stringify([['txtFullName', person.fullName], ['txtNickName', person.nickName]])},
-    ${JSON.stringify([['dtpBirthday', person.birthDate]])}, 'imgTunggal', () => ({
-      caption: document.getElementById('lblZodiak').textContent,
-      personality: document.getElementById('txtZod').textContent.split('\\n'),
-      today: document.getElementById('txtHariIni').textContent.split('\\n'),
-      shown: !document.getElementById('blkPersonal').hidden,
-    }))`);
+    ${JSON.stringify([['dtpBirthday', person.birthDate]])}, 'imgTunggal', ${readReport})`);
 }
 
 async function closeDialog(view, id) {
